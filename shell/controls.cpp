@@ -1,0 +1,106 @@
+#include "shell/controls.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <climits>
+
+namespace vb {
+
+namespace {
+template <class W> W *place(W *w, const char *name, Twips where) {
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(where.toPixels());
+    return w;
+}
+
+class Line : public QWidget {
+  public:
+    Line(QWidget *parent, QPoint a, QPoint b) : QWidget(parent), a_(a), b_(b) {}
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        p.drawLine(a_ - pos(), b_ - pos());
+    }
+
+  private:
+    QPoint a_, b_;
+};
+} // namespace
+
+void makePassive(QWidget *w) {
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->setFocusPolicy(Qt::NoFocus);
+}
+
+QLabel *label(QWidget *in, const char *name, Twips where, const QString &text, const QFont &font,
+              Qt::Alignment align) {
+    auto *l = place(new QLabel(in), name, where);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setFont(font);
+    l->setWordWrap(true);
+    l->setAlignment(align | Qt::AlignTop);
+    makePassive(l);
+    return l;
+}
+
+QPushButton *button(QWidget *in, const char *name, Twips where, const QString &text, const QFont &font) {
+    auto *b = place(new QPushButton(text, in), name, where);
+    b->setFont(font);
+    // Return presses the focused button too; there is still no default button.
+    b->setAutoDefault(true);
+    return b;
+}
+
+QGroupBox *frame(QWidget *in, const char *name, Twips where, const QString &caption, const QFont &font) {
+    auto *g = place(new QGroupBox(caption, in), name, where);
+    g->setFont(font);
+    return g;
+}
+
+QRadioButton *option(QWidget *in, const char *name, Twips where) {
+    auto *o = place(new QRadioButton(in), name, where);
+    o->setAutoExclusive(true);
+    return o;
+}
+
+QLineEdit *textBox(QWidget *in, const char *name, Twips where, const QFont &font) {
+    auto *t = place(new QLineEdit(in), name, where);
+    t->setFont(font);
+    t->setMaxLength(INT_MAX);
+    return t;
+}
+
+static QLabel *pictureLabel(QWidget *in, const char *name, Twips where, const art::Picture &art) {
+    auto *l = place(new QLabel(in), name, where);
+    l->setPixmap(art::render(art, qApp->devicePixelRatio()));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QLabel *picture(QWidget *in, const char *name, Twips where, const art::Picture &art) {
+    auto *l = pictureLabel(in, name, where, art);
+    l->setFocusPolicy(Qt::StrongFocus);
+    return l;
+}
+
+QLabel *image(QWidget *in, const char *name, Twips where, const art::Picture &art) {
+    auto *l = pictureLabel(in, name, where, art);
+    makePassive(l);
+    return l;
+}
+
+QWidget *line(QWidget *in, const char *name, QPoint from, QPoint to) {
+    const QPoint a(px(from.x()), px(from.y())), b(px(to.x()), px(to.y()));
+    const QRect box = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
+    auto *l = new Line(in, a, b);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(box);
+    makePassive(l);
+    return l;
+}
+
+} // namespace vb

@@ -1,0 +1,9 @@
+#include "shell/program.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    vb::Program program; // its screens go before the application object
+    return app.exec();
+}

@@ -1,0 +1,20 @@
+#include "shell/program.h"
+
+#include "assets/icon.h"
+
+#include <QApplication>
+
+namespace vb {
+
+Program::Program() {
+    QApplication::setApplicationName("zurk");
+    QApplication::setApplicationVersion(APP_VERSION_TEXT);
+    QApplication::setWindowIcon(art::programIcon());
+    // Every close request ends the program (see Form::closeEvent); hiding
+    // the last shown screen on the way to the next must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+    screens_.setVisible("Form1", true);
+}
+
+} // namespace vb

@@ -1,0 +1,88 @@
+#include "shell/runtime.h"
+
+#include "shell/screens.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace vb {
+
+namespace {
+// The Windows families and the fonts that stand in for them elsewhere.
+struct Substitute {
+    const char *family;
+    QStringList replacements;
+};
+const Substitute substitutes[] = {
+    {"MS Sans Serif", {"Liberation Sans", "Arial"}},
+    {"Arial Unicode MS", {"Liberation Sans", "Arial"}},
+    {"Arial", {"Liberation Sans"}},
+    {"Arial Black", {"DejaVu Sans"}},
+    {"Times New Roman", {"Liberation Serif"}},
+    {"Candara", {"Carlito", "Calibri"}},
+};
+} // namespace
+
+QFont Font(const char *family, qreal points, int style) {
+    // "@Family" asks Windows for the vertical-writing form of the family; the
+    // captions that use it are horizontal text, shown in the plain form.
+    QString name = QString::fromUtf8(family);
+    if (name.startsWith(u'@'))
+        name.remove(0, 1);
+    QFont f(name);
+    f.setPointSizeF(points);
+    f.setWeight(style & Black ? QFont::Black : style & Bold ? QFont::Bold : QFont::Normal);
+    f.setItalic(style & Italic);
+    return f;
+}
+
+void installFontSubstitutes() {
+    for (const Substitute &s : substitutes)
+        QFont::insertSubstitutions(QString::fromUtf8(s.family), s.replacements);
+}
+
+Form::Form(const char *name, const QString &caption, WindowStyle style, Twips client)
+    : QWidget(nullptr, style == WindowStyle::Borderless ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window),
+      style_(style), stored_(client.toPixels()) {
+    setObjectName(QString::fromUtf8(name));
+    setWindowTitle(caption);
+    setGeometry(stored_); // the client area, whatever frame the window gets
+}
+
+void Form::focusOrder(std::initializer_list<QWidget *> order) {
+    order_.assign(order);
+    for (QWidget *w : order_)
+        if (w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+    for (size_t i = 1; i < order_.size(); ++i)
+        QWidget::setTabOrder(order_[i - 1], order_[i]);
+}
+
+void Form::stackPassiveBeneath() {
+    QList<QWidget *> containers = findChildren<QWidget *>();
+    containers.prepend(this);
+    for (QWidget *container : containers) {
+        const QObjectList &kids = container->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            auto *w = qobject_cast<QWidget *>(*it);
+            if (w && w->testAttribute(Qt::WA_TransparentForMouseEvents))
+                w->lower();
+        }
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    // A close box, the system menu or Alt+F4 on any screen ends the whole
+    // program, as ВЫХОД does; a window closed alone would leave the hidden
+    // screens running with nothing on show.
+    event->ignore();
+    endProgram();
+}
+
+void endProgram() {
+    if (Screens *s = Screens::current())
+        s->end();
+    QCoreApplication::exit(0);
+}
+
+} // namespace vb

@@ -1,0 +1,74 @@
+// The window runtime every screen stands on: twips, the window styles, the
+// Visible put, focus order and the end of the program.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+#include <initializer_list>
+#include <vector>
+
+namespace vb {
+
+// Layouts are stored in twips; the screens are laid out at 15 twips a pixel.
+constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips) {
+    return (twips >= 0 ? twips + TwipsPerPixel / 2 : twips - TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+// left, top, width, height in twips.
+struct Twips {
+    int left, top, width, height;
+    QRect toPixels() const { return {px(left), px(top), px(width), px(height)}; }
+};
+
+enum class WindowStyle {
+    Borderless, // no border, no title bar, no taskbar entry
+    Sizable,    // ordinary window: caption, system menu, min/max/close, taskbar entry
+};
+
+// A font as the screens name it: family and size in points, charset 204
+// (Cyrillic). Every family named resolves to an installed font that covers
+// Cyrillic (see installFontSubstitutes).
+enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Black = 4 };
+QFont Font(const char *family, qreal points, int style = Regular);
+
+// Maps the Windows families the screens name onto fonts of matching width.
+// On a machine that has the real fonts the table is never consulted.
+void installFontSubstitutes();
+
+// One screen: a top-level window with a single instance for the life of the
+// process, created on its first show.
+class Form : public QWidget {
+    Q_OBJECT
+
+  public:
+    Form(const char *name, const QString &caption, WindowStyle style, Twips client);
+
+    WindowStyle style() const { return style_; }
+    // Where the client area was stored; resizing never moves a control.
+    QRect storedGeometry() const { return stored_; }
+
+    // Tab order; the first control takes the focus whenever the form is shown.
+    void focusOrder(std::initializer_list<QWidget *> order);
+    QWidget *firstFocus() const { return order_.empty() ? nullptr : order_.front(); }
+
+    // Passive controls (labels, images, lines) lie beneath the buttons,
+    // boxes, frames and pictures of their container, as they were stacked.
+    void stackPassiveBeneath();
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    WindowStyle style_;
+    QRect stored_;
+    std::vector<QWidget *> order_;
+};
+
+// Ends the program from inside a handler: every window goes, no further
+// event runs, nothing is asked.
+void endProgram();
+
+} // namespace vb

@@ -1,0 +1,68 @@
+#include "harness.h"
+
+namespace harness {
+
+ScreenLog::ScreenLog() {
+    qApp->installEventFilter(this);
+}
+ScreenLog::~ScreenLog() {
+    qApp->removeEventFilter(this);
+}
+
+bool ScreenLog::eventFilter(QObject *watched, QEvent *event) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<vb::Form *>(watched))
+        events << (event->type() == QEvent::Show ? "show " : "hide ") + watched->objectName();
+    return false;
+}
+
+void resetTestState() {
+    Module1::AnswerKey.fill(QString());
+    Module1::AnswerSheet.fill(QString());
+    Module1::CorrectCount = 0;
+}
+
+Run::Run() {
+    vb::installFontSubstitutes();
+    resetTestState();
+}
+
+Run::~Run() = default;
+
+void Run::start() {
+    screens.setVisible("Form1", true);
+}
+
+QStringList Run::visible() const {
+    QStringList shown;
+    for (const QString &n : vb::Screens::names())
+        if (vb::Form *f = screens.find(n); f && f->isVisible())
+            shown << n;
+    return shown;
+}
+
+void click(QWidget *w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCoreApplication::processEvents();
+}
+
+QWidget *focused() {
+    return QApplication::focusWidget();
+}
+
+void key(Qt::Key k) {
+    QWidget *w = focused();
+    QTEST_ASSERT(w);
+    QTest::keyClick(w, k);
+    QCoreApplication::processEvents();
+}
+
+QStringList tabWalk(int n) {
+    QStringList names;
+    for (int i = 0; i < n; ++i) {
+        key(Qt::Key_Tab);
+        names << (focused() ? focused()->objectName() : QString());
+    }
+    return names;
+}
+
+} // namespace harness

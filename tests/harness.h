@@ -1,0 +1,62 @@
+// What the widget tests share: a fresh run of the program's screens, the
+// order of window shows and hides as the windows report them, and ways to
+// reach and drive the real controls.
+#pragma once
+
+#include "shell/module1.h"
+#include "shell/screens.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace harness {
+
+// Records "show FormN" / "hide FormN" as each screen receives its events.
+class ScreenLog : public QObject {
+  public:
+    ScreenLog();
+    ~ScreenLog() override;
+    QStringList events;
+    void clear() { events.clear(); }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// A fresh run: no screen created, the test state as at program start.
+class Run {
+  public:
+    Run();
+    ~Run();
+    vb::Screens screens;
+    ScreenLog log;
+
+    // Starts as the program does: the title screen shown.
+    void start();
+    vb::Form *form(const char *name) const { return screens.find(QString::fromUtf8(name)); }
+    // Shown screens, by name.
+    QStringList visible() const;
+};
+
+// A control of a created screen, found by its name; nullptr if missing.
+template <class T> T *control(const char *form, const char *name) {
+    vb::Form *f = vb::Screens::current()->find(QString::fromUtf8(form));
+    return f ? f->findChild<T *>(QString::fromUtf8(name)) : nullptr;
+}
+
+// Presses a button with the mouse at its middle.
+void click(QWidget *w);
+// A key to whatever has the focus.
+void key(Qt::Key k);
+QWidget *focused();
+// Tab pressed n times from the current focus, returning the names reached.
+QStringList tabWalk(int n);
+
+void resetTestState();
+
+} // namespace harness
