@@ -20,6 +20,7 @@ const Substitute substitutes[] = {
     {"Arial Black", {"DejaVu Sans"}},
     {"Times New Roman", {"Liberation Serif"}},
     {"Candara", {"Carlito", "Calibri"}},
+    {"Courier New", {"Liberation Mono"}},
 };
 } // namespace
 
