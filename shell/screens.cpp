@@ -86,7 +86,6 @@ void Screens::setVisible(const QString &name, bool visible) {
     }
     Form &f = form(name);
     f.show();
-    f.raise();
     f.activateWindow();
     if (QWidget *first = f.firstFocus())
         first->setFocus(Qt::ActiveWindowFocusReason);
