@@ -46,6 +46,8 @@ void click(QWidget *w) {
 }
 
 QWidget *focused() {
+    // Activation reaches a shown window through the event queue.
+    QCoreApplication::processEvents();
     return QApplication::focusWidget();
 }
 

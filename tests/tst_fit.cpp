@@ -42,11 +42,12 @@ QStringList problems(vb::Form *form) {
         const QRect text = textRect(l);
         const QRect own(l->mapTo(form, l->contentsRect().topLeft()), l->contentsRect().size());
         if (!own.contains(text))
-            found << where + name + QStringLiteral(" text %1x%2 does not fit %3x%4: ")
-                                        .arg(text.width())
-                                        .arg(text.height())
-                                        .arg(own.width())
-                                        .arg(own.height()) +
+            found << where + name +
+                         QStringLiteral(" text %1x%2 does not fit %3x%4: ")
+                             .arg(text.width())
+                             .arg(text.height())
+                             .arg(own.width())
+                             .arg(own.height()) +
                          l->text().left(40);
         else if (!visibleArea(l).contains(text))
             found << where + name + " text runs outside its container";
@@ -89,7 +90,8 @@ class FitTest : public QObject {
         vb::Form probe("Probe", "Probe", vb::WindowStyle::Borderless, {0, 0, 6000, 3000});
         vb::label(&probe, "Label1", {0, 0, 1500, 375}, "Слишком длинный текст для такой метки",
                   vb::Font("MS Sans Serif", 9.75));
-        vb::button(&probe, "Command1", {0, 600, 600, 375}, "Подвести  итоги теста", vb::Font("MS Sans Serif", 13.5));
+        vb::button(&probe, "Command1", {0, 600, 600, 375}, "Подвести  итоги теста",
+                   vb::Font("MS Sans Serif", 13.5));
         QCOMPARE(problems(&probe).size(), 2);
     }
 };
