@@ -14,9 +14,12 @@ namespace art {
 
 namespace {
 
-// The scene is seen slightly from above and from the right: a point one unit
-// deeper is drawn this far up and to the right.
+// The scene is seen slightly from above and from the right: what lies 40
+// pixels deeper is drawn this far up and to the right.
 const QPointF Depth(12.5, -10.0);
+QPointF depthOf(qreal pixels) {
+    return Depth * (pixels / 40);
+}
 
 // Light comes from the upper left, towards the viewer.
 const QPointF Light(-0.55, -0.83);
@@ -170,7 +173,7 @@ QLinearGradient faceGradient(QPointF from, QPointF to) {
 
 // A cube of edge `size` whose front face has its top-left corner at `at`.
 void drawCube(QPainter &p, QPointF at, qreal size) {
-    const QPointF d = Depth * (size / 40.0);
+    const QPointF d = depthOf(size);
     const QRectF front(at, QSizeF(size, size));
     const QPointF tl = front.topLeft(), tr = front.topRight(), br = front.bottomRight();
 
@@ -207,7 +210,7 @@ const QColor SkinLight(0xff, 0xff, 0xff);
 const QColor SkinMid(0xf0, 0xf2, 0xf6);
 const QColor SkinShade(0xb7, 0xbd, 0xc8);
 const QColor SkinDeep(0x8e, 0x95, 0xa2);
-const QColor Outline(0x80, 0x87, 0x94);
+const QColor Outline(0x74, 0x7b, 0x89);
 
 // Angle of a direction in the painter's arc convention (degrees,
 // counter-clockwise from three o'clock, y pointing down).
@@ -310,24 +313,46 @@ Piece footPiece(QPointF ankle, qreal sole, qreal dim = 0) {
     const qreal h = sole - ankle.y();
     QPainterPath f = smoothClosed({ankle + QPointF(3.5, -1), ankle + QPointF(5.2, h * 0.7),
                                    QPointF(ankle.x() + 3, sole), QPointF(ankle.x() - 8, sole + 0.3),
-                                   QPointF(ankle.x() - 16.5, sole), ankle + QPointF(-15.5, h * 0.55),
+                                   QPointF(ankle.x() - 15, sole), ankle + QPointF(-14, h * 0.55),
                                    ankle + QPointF(-7, h * 0.05), ankle + QPointF(-3, -2)});
     return {f, roundShade(ankle + QPointF(-8, 0), ankle + QPointF(-8, 0) + QPointF(10, 1), 6, dim)};
 }
 
-// The thinker, sitting on the top block, leaning forward, chin on his fist.
-void drawThinker(QPainter &p, qreal seat, qreal footRest) {
-    const QPointF hip(131, seat - 8), knee(95, seat - 13.5), ankle(90, footRest - 6.5);
-    const QPointF shoulder(105, seat - 43), elbow(99.5, seat - 18.5), wrist(93, seat - 37);
-    const QPointF head(90.5, seat - 59.5);
-    const QPointF far(3.5, -2.8);
+// A soft shadow where something rests on a surface.
+void contactShadow(QPainter &p, QPointF centre, qreal rx, qreal ry) {
+    p.save();
+    p.translate(centre);
+    p.scale(1, ry / rx);
+    QRadialGradient g(QPointF(0, 0), rx);
+    g.setColorAt(0, QColor(10, 30, 80, 110));
+    g.setColorAt(1, QColor(10, 30, 80, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(0, 0), rx, rx);
+    p.restore();
+}
+
+// The thinker, facing left, sitting on the top block near its left edge,
+// leaning forward with his chin on his fist and his elbow on his knee; his
+// feet stand `drop` lower. The origin is the block's left edge under him.
+void drawThinker(QPainter &p, QPointF seat, qreal drop) {
+    p.save();
+    p.translate(seat);
+    contactShadow(p, QPointF(8, 0.5), 17, 3.2);
+    contactShadow(p, QPointF(-26, drop + 0.5), 13, 2.6);
+
+    const QPointF hip(15, -8), knee(-20, -13.5), ankle(-22.5, drop - 6.5);
+    const QPointF shoulder(-11, -43), elbow(-16.5, -18.5), wrist(-23, -37);
+    const QPointF head(-25.5, -59.5);
+    const QPointF calf(1.5, 3); // below the knee, where the lower leg is thickest
 
     // The far leg, a little behind and in shade.
+    const QPointF back(3.5, -2.8);
     const qreal dim = 0.22;
-    drawPart(p, {limbPiece(hip + QPointF(-2, -3), 8, knee + far, 6, dim),
-                 limbPiece(knee + far + QPointF(1.5, 3), 6.3, ankle + far + QPointF(2.5, 0), 3.4, dim),
-                 limbPiece(knee + far, 6, knee + far + QPointF(1.5, 3), 6.3, dim),
-                 footPiece(ankle + far + QPointF(2.5, 0), footRest + far.y(), dim)});
+    drawPart(p, {limbPiece(hip + QPointF(-2, -3), 8, knee + back, 6, dim),
+                 limbPiece(knee + back + calf, 6.3, ankle + back + QPointF(2.5, 0), 3.4, dim),
+                 limbPiece(knee + back, 6, knee + back + calf, 6.3, dim),
+                 footPiece(ankle + back + QPointF(2.5, 0), drop + back.y(), dim)});
 
     // Torso, neck and head.
     const QPointF axis = unit(shoulder - hip);
@@ -342,7 +367,7 @@ void drawThinker(QPainter &p, qreal seat, qreal footRest) {
     torsoShade.setColorAt(0.6, SkinMid);
     torsoShade.setColorAt(1, SkinShade);
 
-    QPainterPath skull = smoothClosed(
+    const QPainterPath skull = smoothClosed(
         {{0, -10.5}, {6.6, -7.5}, {8.4, 0}, {6.4, 7}, {0, 10.5}, {-6, 7.5}, {-8.2, 0}, {-6.8, -7.5}});
     const QPainterPath headPath = QTransform().translate(head.x(), head.y()).rotate(-32).map(skull);
 
@@ -351,8 +376,8 @@ void drawThinker(QPainter &p, qreal seat, qreal footRest) {
                  {headPath, ballShade(head, 10.5)}});
 
     // The near leg.
-    drawPart(p, {limbPiece(hip, 8.6, knee, 6.2), limbPiece(knee + QPointF(1.5, 3), 6.4, ankle, 3.5),
-                 limbPiece(knee, 6.2, knee + QPointF(1.5, 3), 6.4), footPiece(ankle, footRest)});
+    drawPart(p, {limbPiece(hip, 8.6, knee, 6.2), limbPiece(knee + calf, 6.4, ankle, 3.5),
+                 limbPiece(knee, 6.2, knee + calf, 6.4), footPiece(ankle, drop)});
 
     // The near arm: elbow on the knee, chin on the fist.
     const QPointF fistAt = wrist + QPointF(-1.5, -6.5);
@@ -361,39 +386,15 @@ void drawThinker(QPainter &p, qreal seat, qreal footRest) {
     drawPart(p, {limbPiece(shoulder, 6.2, elbow, 4.3),
                  limbPiece(elbow, 4.3, wrist, 3.3),
                  {fist, ballShade(fistAt, 5.2)}});
-}
-
-// A soft shadow where something rests on a lit top face.
-void contactShadow(QPainter &p, QPointF centre, qreal rx, qreal ry) {
-    p.save();
-    p.translate(centre);
-    p.scale(1, ry / rx);
-    QRadialGradient g(QPointF(0, 0), rx);
-    g.setColorAt(0, QColor(10, 30, 80, 110));
-    g.setColorAt(1, QColor(10, 30, 80, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(QPointF(0, 0), rx, rx);
     p.restore();
 }
 
 void paint(QPainter &p) {
-    // A soft shadow on the ground under the blocks.
-    {
-        p.save();
-        p.translate(118, 340);
-        p.scale(1, 0.16);
-        QRadialGradient g(QPointF(0, 0), 75);
-        g.setColorAt(0, QColor(20, 30, 60, 90));
-        g.setColorAt(1, QColor(20, 30, 60, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(QPointF(0, 0), 75, 75);
-        p.restore();
-    }
+    // A soft shadow on the ground under the blocks, thrown a little to the right.
+    contactShadow(p, QPointF(126, 339.5), 80, 8.5);
 
     const QPainterPath mark = QTransform().translate(0, 12).map(questionMark());
-    drawPrism(p, mark, Depth, faceGradient(QPointF(40, 20), QPointF(200, 210)));
+    drawPrism(p, mark, depthOf(40), faceGradient(QPointF(40, 20), QPointF(200, 210)));
 
     // The dot: two blocks side by side, a third on the right one.
     const qreal edge = 38;
@@ -403,11 +404,8 @@ void paint(QPainter &p) {
     drawCube(p, base + QPointF(edge, -edge), edge);
 
     // He sits halfway back on the top block, his feet on the lower one.
-    const qreal halfDepth = Depth.y() * edge / 40 / 2;
-    const qreal seat = base.y() - edge + halfDepth, footRest = base.y() + halfDepth;
-    contactShadow(p, QPointF(124, seat + 0.5), 17, 3.2);
-    contactShadow(p, QPointF(86, footRest + 0.5), 14, 2.6);
-    drawThinker(p, seat, footRest);
+    const QPointF half = depthOf(edge / 2);
+    drawThinker(p, base + QPointF(edge, -edge) + half, edge);
 }
 
 } // namespace
