@@ -3,6 +3,10 @@
 #include "shell/module1.h"
 #include "shell/screens.h"
 
+#include <QButtonGroup>
+
+#include <algorithm>
+
 namespace vb {
 
 namespace fonts {
@@ -100,6 +104,13 @@ std::array<QRadioButton *, 4> TaskPage::optionColumn(int task, QWidget *buttonsI
 }
 
 void TaskPage::recordsOption(int task, const std::array<QRadioButton *, 4> &byPosition) {
+    // The four are one exclusive group of their own. Left to the container,
+    // buttons standing on the window would count the buttons of every frame
+    // beneath as theirs: one choice would clear another task's, and Tab
+    // would skip the other tasks' groups.
+    auto *group = new QButtonGroup(this);
+    for (QRadioButton *b : byPosition)
+        group->addButton(b);
     for (size_t i = 0; i < 4; ++i) {
         const QString number = QString::number(i + 1);
         connect(byPosition[i], &QRadioButton::toggled, this, [task, number](bool selected) {
