@@ -1,4 +1,5 @@
-// Placeholder page: its window and page button; the tasks come later.
+// Task 7, the first page of part 2: decoding a string of letter numbers.
+#include "assets/form6_picture1.h"
 #include "shell/taskpage.h"
 
 namespace vb {
@@ -6,9 +7,34 @@ namespace vb {
 class Form16 : public TaskPage {
   public:
     Form16() : TaskPage("Form16", "Вариант 2. Часть 2.", WindowStyle::Sizable, {1200, 1215, 13095, 9585}) {
+        label(this, "Label5", {5640, 0, 1695, 495}, "ЧАСТЬ 2.", Font("MS Sans Serif", 13.5, Bold),
+              Qt::AlignHCenter);
+        label(this, "Label4", {120, 600, 12375, 855},
+              "Ответом к заданиям этой части (7-18) является набор символов (букв или цифр), которые следует "
+              "записывать в специальном поле. После выполнения заданий нажмите кнопку ДАЛЕЕ",
+              Font("MS Sans Serif", 12), Qt::AlignHCenter);
+
+        auto *Frame1 = taskFrame("Frame1", {120, 1680, 12495, 6735}, "В7.");
+        label(Frame1, "Label9", {360, 480, 11775, 615},
+              "Ваня шифрует русские слова, записывая вместо каждой буквы её номер в алфавите (без пробелов). "
+              "Номера букв даны в таблице:",
+              fonts::statement());
+        auto *Picture1 = picture(Frame1, "Picture1", {1680, 840, 7335, 2055}, art::Form6Picture1);
+        label(Frame1, "Label2", {360, 3000, 11775, 615},
+              "Некоторые шифровки можно расшифровать не одним способом. Например, 311333 может означать "
+              "«ВАЛЯ», может — «ЭЛЯ», а может — «ВААВВВ».",
+              fonts::statement());
+        label(Frame1, "Label3", {600, 3600, 3255, 1335},
+              "Даны четыре шифровки:\n  102015\n  122015\n  120105\n  102115", fonts::statementBold());
+        label(Frame1, "Label6", {240, 5160, 11775, 615},
+              "Только одна из них расшифровывается единственным способом. Найдите её и расшифруйте. "
+              "Получившееся слово запишите в качестве ответа. (Ответ вводите ПРОПИСНЫМИ буквами)",
+              fonts::statement());
+        auto *Text1 = answer(Frame1, 7, "Label1", {3480, 6120}, "Text1", {4440, 5880, 1815, 615});
+
         auto *Command1 =
             pageButton("Command1", {9120, 8520, 2175, 615}, "ДАЛЕЕ", "Form17", ShowOrder::NextFirst);
-        focusOrder({Command1});
+        focusOrder({Command1, Text1, Picture1});
     }
 };
 

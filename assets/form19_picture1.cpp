@@ -1,0 +1,30 @@
+#include "assets/form19_picture1.h"
+
+#include "assets/draw.h"
+
+namespace art {
+
+namespace {
+QPointF where(char16_t name) {
+    for (const form19::Town &t : form19::towns)
+        if (t.name == name)
+            return t.at;
+    return {};
+}
+} // namespace
+
+static void paint(QPainter &p) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const form19::Road &r : form19::roads) {
+        const QPointF from = where(r.from), to = where(r.to);
+        const QLineF road(from, to);
+        // Start just off the dot and stop short of the next one.
+        drawArrow(p, road.pointAt(4 / road.length()), to, 5);
+    }
+    for (const form19::Town &t : form19::towns)
+        drawPoint(p, t.at, QString(QChar(t.name)), t.labelOffset);
+}
+
+const Picture Form19Picture1{{183, 142}, paint};
+
+} // namespace art
