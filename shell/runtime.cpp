@@ -63,7 +63,7 @@ void Form::stackPassiveBeneath() {
     QList<QWidget *> containers = findChildren<QWidget *>();
     containers.prepend(this);
     for (QWidget *container : containers) {
-        const QObjectList &kids = container->children();
+        const QObjectList kids = container->children(); // lower() reorders the live list
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             auto *w = qobject_cast<QWidget *>(*it);
             if (w && w->testAttribute(Qt::WA_TransparentForMouseEvents))

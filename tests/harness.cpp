@@ -32,6 +32,12 @@ void Run::start() {
     screens.setVisible("Form1", true);
 }
 
+bool Run::show(const QString &name) {
+    screens.setVisible(name, true);
+    vb::Form *f = screens.find(name);
+    return f && QTest::qWaitForWindowActive(f);
+}
+
 QStringList Run::visible() const {
     QStringList shown;
     for (const QString &n : vb::Screens::names())
@@ -65,6 +71,29 @@ QStringList tabWalk(int n) {
         names << (focused() ? focused()->objectName() : QString());
     }
     return names;
+}
+
+} // namespace harness
+
+namespace harness {
+
+void type(QWidget *w, const QString &text) {
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    QCoreApplication::processEvents();
+}
+
+QRect textRect(const QLabel *l) {
+    QString text = l->text();
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = l->fontMetrics().boundingRect(l->contentsRect(), flags, text);
+    return QRect(l->mapTo(l->window(), needed.topLeft()), needed.size());
 }
 
 } // namespace harness

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -38,6 +39,9 @@ class Run {
 
     // Starts as the program does: the title screen shown.
     void start();
+    // Shows a screen as its predecessor does and waits until it is the
+    // active window, holding the focus where a pupil finds it.
+    bool show(const QString &name);
     vb::Form *form(const char *name) const { return screens.find(QString::fromUtf8(name)); }
     // Shown screens, by name.
     QStringList visible() const;
@@ -56,6 +60,12 @@ void key(Qt::Key k);
 QWidget *focused();
 // Tab pressed n times from the current focus, returning the names reached.
 QStringList tabWalk(int n);
+// Types text key by key, as a keyboard sends it, Cyrillic included
+// (QTest::keyClicks only sends Latin-1).
+void type(QWidget *w, const QString &text);
+// Where a label's text lands, in its window's coordinates, as QLabel lays it
+// out (a closing line break adds an empty line that shows nothing).
+QRect textRect(const QLabel *l);
 
 void resetTestState();
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-// Where a label's text lands, in window coordinates, as QLabel lays it out.
-QRect textRect(const QLabel *l) {
-    const QRect room = l->contentsRect();
-    const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-    QRect needed = l->fontMetrics().boundingRect(room, flags, l->text());
-    return QRect(l->mapTo(l->window(), needed.topLeft()), needed.size());
-}
-
 // The part of the window where a control of this container can be seen.
 QRect visibleArea(const QWidget *w) {
     QRect area = w->window()->rect();
@@ -39,7 +31,7 @@ QStringList problems(vb::Form *form) {
         }
         if (l->text().isEmpty())
             continue;
-        const QRect text = textRect(l);
+        const QRect text = harness::textRect(l);
         const QRect own(l->mapTo(form, l->contentsRect().topLeft()), l->contentsRect().size());
         if (!own.contains(text))
             found << where + name +

@@ -54,8 +54,7 @@ QRect inWindow(const QWidget *w) {
 // Shows a page as its predecessor would, and lets it become the active
 // window that holds the focus.
 void showPage(harness::Run &run, const QString &page) {
-    run.screens.setVisible(page, true);
-    QVERIFY(QTest::qWaitForWindowActive(run.form(qPrintable(page))));
+    QVERIFY(run.show(page));
 }
 
 // Shows the task's page and finds its buttons.
@@ -82,8 +81,11 @@ QLabel *textBeside(const QRadioButton *b) {
         const QRect r = inWindow(l);
         if (r.left() <= own.right() || r.bottom() < own.top() || r.top() > own.bottom())
             continue;
-        if (r.left() - own.right() < bestGap) {
-            bestGap = r.left() - own.right();
+        // Nearest to the right; of labels as near, the one level with the button.
+        const int gap = r.left() - own.right();
+        if (gap < bestGap ||
+            (gap == bestGap && qAbs(r.top() - own.top()) < qAbs(inWindow(best).top() - own.top()))) {
+            bestGap = gap;
             best = l;
         }
     }

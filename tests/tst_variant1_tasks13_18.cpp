@@ -58,12 +58,6 @@ QString shownText(QWidget *w) {
     return QString();
 }
 
-// Real keystrokes, one a character, Cyrillic included.
-void type(QWidget *w, const QString &text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
 // Task t's page and answer box.
 const char *pageOf(int task) {
     return task <= 15 ? "Form10" : "Form11";
@@ -361,7 +355,7 @@ class Variant1Tasks13To18 : public QObject {
 
         QString expected;
         for (QChar c : typed) {
-            type(box, QString(c));
+            harness::type(box, QString(c));
             expected += c;
             QCOMPARE(box->text(), expected);
             QCOMPARE(AnswerSheet[task], expected);
@@ -433,7 +427,7 @@ class Variant1Tasks13To18 : public QObject {
         auto *box = harness::control<QLineEdit>(pageOf(task), boxOf(task));
         QVERIFY(box && box->isVisible());
         box->setFocus();
-        type(box, typed);
+        harness::type(box, typed);
         QCOMPARE(AnswerSheet[task], typed);
 
         finishAndScore(run);
@@ -459,7 +453,7 @@ class Variant1Tasks13To18 : public QObject {
         harness::Run run;
         Module1::StartAttempt(1);
         run.screens.setVisible("Form11", true);
-        type(harness::control<QLineEdit>("Form11", "Text1"), "ГФБРТ");
+        harness::type(harness::control<QLineEdit>("Form11", "Text1"), "ГФБРТ");
         run.log.clear();
         harness::click(harness::control<QPushButton>("Form11", "Command1"));
         QCOMPARE(run.log.events, (QStringList{"hide Form11", "show Form12"}));

@@ -110,24 +110,13 @@ QString joined(const art::Listing &l) {
     return l.lines.join(u'\n');
 }
 
-// Key by key, as a keyboard sends them; a Cyrillic letter comes as the key
-// of its capital with the letter as its text.
-void typeText(QWidget *w, const QString &text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-}
-
 // Types into a box the way a pupil does, after giving it the focus.
 QLineEdit *typeInto(const char *form, const char *box, const QString &text) {
     auto *t = harness::control<QLineEdit>(form, box);
     if (!t)
         return nullptr;
     t->setFocus();
-    typeText(t, text);
+    harness::type(t, text);
     return t;
 }
 
@@ -137,14 +126,6 @@ QString verdict(harness::Run &run, int task) {
     harness::click(harness::control<QPushButton>("Form12", "Command1"));
     auto *box = harness::control<QLineEdit>("Form12", qPrintable(QStringLiteral("Text%1").arg(task + 1)));
     return box ? box->text() : QString();
-}
-
-// Shows a page as its predecessor does and waits until it is the active
-// window, so the focus is where a pupil would find it.
-bool showPage(harness::Run &run, const QString &form) {
-    run.screens.setVisible(form, true);
-    vb::Form *f = run.form(qPrintable(form));
-    return f && QTest::qWaitForWindowActive(f);
 }
 
 void addBoxes() {
@@ -171,7 +152,9 @@ class Variant1Tasks7to12Test : public QObject {
     void task7OnlyOneCodeReadsOneWay() {
         harness::Run run;
         run.screens.form("Form6");
-        const QStringList lines = labelText("Form6", "Label3").split(u'\n');
+        const QString text = labelText("Form6", "Label3");
+        QVERIFY(text.endsWith(u'\n')); // the codes end with a line break
+        const QStringList lines = text.chopped(1).split(u'\n');
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[0], QStringLiteral("Даны четыре шифровки:"));
         QStringList once;
@@ -384,14 +367,14 @@ class Variant1Tasks7to12Test : public QObject {
         QFETCH(int, task);
         harness::Run run;
         Module1::StartAttempt(1);
-        QVERIFY(showPage(run, form));
+        QVERIFY(run.show(form));
         const QByteArray f = form.toUtf8(), b = box.toUtf8();
         auto &sheet = Module1::AnswerSheet;
 
         QLineEdit *t = typeInto(f.constData(), b.constData(), "2");
         QVERIFY(t);
         QCOMPARE(sheet[task], QStringLiteral("2"));
-        typeText(t, "5");
+        harness::type(t, "5");
         QCOMPARE(sheet[task], QStringLiteral("25"));
         QTest::keyClick(t, Qt::Key_Backspace);
         QCOMPARE(sheet[task], QStringLiteral("2"));
@@ -402,7 +385,7 @@ class Variant1Tasks7to12Test : public QObject {
         t->paste();
         QCOMPARE(sheet[task], QStringLiteral(" 25"));
         QTest::keyClick(t, Qt::Key_Home);
-        typeText(t, "1");
+        harness::type(t, "1");
         QCOMPARE(sheet[task], QStringLiteral("1 25"));
         t->selectAll();
         QApplication::clipboard()->setText("ДАТА");
@@ -458,7 +441,7 @@ class Variant1Tasks7to12Test : public QObject {
         QFETCH(QString, expected);
         harness::Run run;
         Module1::StartAttempt(1);
-        QVERIFY(showPage(run, form));
+        QVERIFY(run.show(form));
         QVERIFY(typeInto(qPrintable(form), qPrintable(box), typed));
         QCOMPARE(Module1::AnswerSheet[task], typed);
         QCOMPARE(verdict(run, task), expected);
@@ -480,7 +463,7 @@ class Variant1Tasks7to12Test : public QObject {
         QFETCH(QStringList, order);
         harness::Run run;
         Module1::StartAttempt(1);
-        QVERIFY(showPage(run, form));
+        QVERIFY(run.show(form));
         QVERIFY(harness::focused());
         QCOMPARE(harness::focused()->window(), run.form(qPrintable(form)));
         QCOMPARE(harness::focused()->objectName(), order[0]);
@@ -505,7 +488,7 @@ class Variant1Tasks7to12Test : public QObject {
         QFETCH(QString, next);
         harness::Run run;
         Module1::StartAttempt(1);
-        QVERIFY(showPage(run, form));
+        QVERIFY(run.show(form));
         run.log.clear();
         harness::click(harness::control<QPushButton>(qPrintable(form), "Command1"));
         QCOMPARE(run.log.events, (QStringList{"show " + next, "hide " + form}));
@@ -540,7 +523,7 @@ class Variant1Tasks7to12Test : public QObject {
         QFETCH(QList<int>, tasks);
         harness::Run run;
         Module1::StartAttempt(1);
-        QVERIFY(showPage(run, form));
+        QVERIFY(run.show(form));
         harness::tabWalk(tabs);
         QCOMPARE(harness::focused(), harness::control<QWidget>(qPrintable(form), "Command1"));
         run.log.clear();
@@ -553,11 +536,11 @@ class Variant1Tasks7to12Test : public QObject {
     void typingOnTheRoadSchemeChangesNothing() {
         harness::Run run;
         Module1::StartAttempt(1);
-        QVERIFY(showPage(run, "Form9"));
+        QVERIFY(run.show("Form9"));
         QWidget *picture = harness::control<QWidget>("Form9", "Picture1");
         QCOMPARE(harness::focused(), picture);
         run.log.clear();
-        typeText(picture, "7 6");
+        harness::type(picture, "7 6");
         for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Space, Qt::Key_Delete})
             harness::key(k);
         QCOMPARE(harness::focused(), picture);
@@ -574,7 +557,7 @@ class Variant1Tasks7to12Test : public QObject {
     void answersSurviveTheRoadToScoring() {
         harness::Run run;
         Module1::StartAttempt(1);
-        QVERIFY(showPage(run, "Form6"));
+        QVERIFY(run.show("Form6"));
         struct Step {
             const char *form, *box;
             int task;
@@ -611,7 +594,7 @@ class Variant1Tasks7to12Test : public QObject {
             "Ответом к заданиям этой части (7-18) является набор символов (букв или цифр), которые следует "
             "записывать в специальном поле. После выполнения заданий нажмите кнопку ДАЛЕЕ");
         row("Form6", "Frame1", "В7.");
-        row("Form6", "Label3", "Даны четыре шифровки:\n  20335\n  21120\n  31321\n  51201");
+        row("Form6", "Label3", "Даны четыре шифровки:\n  20335\n  21120\n  31321\n  51201\n");
         row("Form6", "Label1", "ОТВЕТ:");
         row("Form6", "Command1", "ДАЛЕЕ");
         row("Form7", "Frame1", "В8.");

@@ -62,22 +62,9 @@ QString apply(const QString &chain) {
     return chain + chain.left(1) + chain;
 }
 
-// Types text into a box key by key, as the keyboard would, Cyrillic too.
-void type(QLineEdit *box, const QString &text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
-// Where a label's text lands, in its window's coordinates.
-QRect textRect(const QLabel *l) {
-    const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
-    return QRect(l->mapTo(l->window(), needed.topLeft()), needed.size());
-}
-
 QRect occupied(const QWidget *w) {
     if (auto *l = qobject_cast<const QLabel *>(w); l && l->pixmap().isNull())
-        return textRect(l);
+        return harness::textRect(l);
     return QRect(w->mapTo(w->window(), QPoint()), w->size());
 }
 
@@ -294,7 +281,7 @@ class Variant2Tasks13To18Test : public QObject {
         QVERIFY(box);
         box->setFocus();
         for (int i = 1; i <= typed.size(); ++i) {
-            type(box, typed.mid(i - 1, 1));
+            harness::type(box, typed.mid(i - 1, 1));
             QCOMPARE(Module1::AnswerSheet[task], typed.left(i));
         }
         for (int i = typed.size() - 1; i >= 0; --i) {
@@ -362,10 +349,10 @@ class Variant2Tasks13To18Test : public QObject {
         Module1::StartAttempt(2);
         run.screens.setVisible("Form20", true); // as Form19's ДАЛЕЕ does
         if (task <= 15)
-            type(boxOf(task), typed);
+            harness::type(boxOf(task), typed);
         harness::click(harness::control<QPushButton>("Form20", "Command1"));
         if (task >= 16)
-            type(boxOf(task), typed);
+            harness::type(boxOf(task), typed);
         QCOMPARE(Module1::AnswerSheet[task], typed);
         harness::click(harness::control<QPushButton>("Form21", "Command1"));
         QCOMPARE(run.visible(), QStringList{"Form12"});
@@ -430,8 +417,7 @@ class Variant2Tasks13To18Test : public QObject {
         QFETCH(QStringList, events);
         harness::Run run;
         Module1::StartAttempt(2);
-        run.screens.setVisible(form, true);
-        QVERIFY(QTest::qWaitForWindowActive(run.form(qPrintable(form))));
+        QVERIFY(run.show(form));
         harness::tabWalk(tabs);
         QCOMPARE(harness::focused(), harness::control<QPushButton>(qPrintable(form), "Command1"));
         run.log.clear();
@@ -455,9 +441,8 @@ class Variant2Tasks13To18Test : public QObject {
         QFETCH(QStringList, tabs);
         harness::Run run;
         Module1::StartAttempt(2);
-        run.screens.setVisible(form, true);
+        QVERIFY(run.show(form));
         vb::Form *f = run.form(qPrintable(form));
-        QVERIFY(QTest::qWaitForWindowActive(f));
         QCOMPARE(f->windowTitle(), form);
         QCOMPARE(f->style(), vb::WindowStyle::Sizable);
         QVERIFY(harness::focused());
@@ -508,10 +493,6 @@ class Variant2Tasks13To18Test : public QObject {
         const qsizetype statement = stack.indexOf(harness::control<QLabel>("Form20", "Label4"));
         const qsizetype answer = stack.indexOf(harness::control<QLabel>("Form20", "Label5"));
         QVERIFY(statement >= 0 && answer >= 0);
-        QEXPECT_FAIL("",
-                     "Form::stackPassiveBeneath walks the children list while lower() reorders it, "
-                     "which turns the order of passive labels round; it should walk a copy",
-                     Continue);
         QVERIFY(answer > statement);
     }
 };

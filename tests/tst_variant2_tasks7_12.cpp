@@ -34,24 +34,13 @@ template <class T> T *need(const char *form, const char *name) {
     return w;
 }
 
-// Shows a page as its predecessor does, and lets the window become active.
-bool show(harness::Run &run, const QString &form) {
-    run.screens.setVisible(form, true);
-    return QTest::qWaitForWindowActive(run.screens.find(form));
-}
-
 QString labelText(const char *form, const char *name) {
     return need<QLabel>(form, name)->text();
 }
 
 // Types text as keystrokes into the focused widget, Cyrillic included.
 void type(const QString &text) {
-    for (QChar c : text) {
-        const Qt::Key k =
-            c.unicode() < 128 ? QTest::asciiToKey(char(c.unicode())) : Qt::Key(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, harness::focused(), k, QString(c), Qt::NoModifier);
-    }
-    QCoreApplication::processEvents();
+    harness::type(harness::focused(), text);
 }
 
 // Every way a string of digits splits into letter numbers 1 … 33 (no number
@@ -522,7 +511,7 @@ class Variant2Tasks7To12Test : public QObject {
         QFETCH(QStringList, order);
         harness::Run run;
         Module1::StartAttempt(2);
-        QVERIFY(show(run, form));
+        QVERIFY(run.show(form));
         QVERIFY(harness::focused());
         QCOMPARE(harness::focused()->objectName(), order.first());
         QCOMPARE(harness::focused()->window()->objectName(), form);
@@ -548,7 +537,7 @@ class Variant2Tasks7To12Test : public QObject {
         QFETCH(QString, next);
         harness::Run run;
         Module1::StartAttempt(2);
-        QVERIFY(show(run, form));
+        QVERIFY(run.show(form));
         run.log.clear();
         harness::click(need<QPushButton>(qPrintable(form), "Command1"));
         QCOMPARE(run.log.events, (QStringList{"show " + next, "hide " + form}));
@@ -561,7 +550,7 @@ class Variant2Tasks7To12Test : public QObject {
     void chainInOrder() {
         harness::Run run;
         Module1::StartAttempt(2);
-        QVERIFY(show(run, "Form16"));
+        QVERIFY(run.show("Form16"));
         run.log.clear();
         for (const char *form : {"Form16", "Form17", "Form18", "Form19"})
             harness::click(need<QPushButton>(form, "Command1"));
@@ -578,7 +567,7 @@ class Variant2Tasks7To12Test : public QObject {
         QFETCH(int, key);
         harness::Run run;
         Module1::StartAttempt(2);
-        QVERIFY(show(run, "Form16"));
+        QVERIFY(run.show("Form16"));
         run.log.clear();
         QCOMPARE(harness::focused(), need<QPushButton>("Form16", "Command1"));
         harness::key(Qt::Key(key));
@@ -593,7 +582,7 @@ class Variant2Tasks7To12Test : public QObject {
     void form18TypingAtOnce() {
         harness::Run run;
         Module1::StartAttempt(2);
-        QVERIFY(show(run, "Form18"));
+        QVERIFY(run.show("Form18"));
         QCOMPARE(harness::focused(), need<QLineEdit>("Form18", "Text1"));
         type("5");
         QCOMPARE(Module1::AnswerSheet[10], QString("5"));
@@ -615,7 +604,7 @@ class Variant2Tasks7To12Test : public QObject {
         QFETCH(int, secondTask);
         harness::Run run;
         Module1::StartAttempt(2);
-        QVERIFY(show(run, form));
+        QVERIFY(run.show(form));
         const auto others = [&](std::initializer_list<int> written) {
             for (int t = 1; t <= 18; ++t)
                 if (std::find(written.begin(), written.end(), t) == written.end() &&
@@ -671,7 +660,7 @@ class Variant2Tasks7To12Test : public QObject {
         QFETCH(QString, typed);
         harness::Run run;
         Module1::StartAttempt(2);
-        QVERIFY(show(run, form));
+        QVERIFY(run.show(form));
         auto *edit = need<QLineEdit>(qPrintable(form), qPrintable(box));
         harness::click(edit);
         QCOMPARE(harness::focused(), edit);
@@ -755,7 +744,7 @@ class Variant2Tasks7To12Test : public QObject {
         QFETCH(QString, verdict);
         harness::Run run;
         Module1::StartAttempt(2);
-        QVERIFY(show(run, form));
+        QVERIFY(run.show(form));
         auto *edit = need<QLineEdit>(qPrintable(form), qPrintable(box));
         harness::click(edit);
         type(typed);

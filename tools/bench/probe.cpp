@@ -1,0 +1,44 @@
+#include "tools/bench/probe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace bench {
+
+FirstPaint::FirstPaint(QWidget *w) : QObject(w) {
+    w->installEventFilter(this);
+}
+
+bool FirstPaint::eventFilter(QObject *, QEvent *e) {
+    if (e->type() == QEvent::Paint)
+        painted = true;
+    return false;
+}
+
+void quitOnFirstPaint(QWidget *w) {
+    struct Quitter : QObject {
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::Paint)
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            return false;
+        }
+    };
+    w->installEventFilter(new Quitter);
+}
+
+void printPeakMemory() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("peak-kib %s\n", line.mid(6).trimmed().split(' ').first().constData());
+    std::fflush(stdout);
+}
+
+} // namespace bench
