@@ -85,8 +85,8 @@ void drawListings(QPainter &p, QRectF area, const std::vector<Listing> &columns,
         const qreal line = codePixels + 2;
         qreal y = column.top() + headerHeight + 3;
         for (const QString &text : columns[i].lines) {
-            p.drawText(QRectF(column.left() + 4, y, column.width() - 6, line), Qt::AlignLeft | Qt::AlignVCenter,
-                       text);
+            p.drawText(QRectF(column.left() + 4, y, column.width() - 6, line),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
             y += line;
         }
     }

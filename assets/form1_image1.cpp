@@ -89,7 +89,7 @@ std::vector<QPolygonF> rings(const QPainterPath &path) {
             out.back() << e;
         } else if (e.isCurveTo()) {
             const QPointF p0 = last, p1 = e, p2 = path.elementAt(i + 1), p3 = path.elementAt(i + 2);
-            const int n = std::max(4, int((length(p1 - p0) + length(p2 - p1) + length(p3 - p2)) / 0.5));
+            const int n = std::max(4, int((length(p1 - p0) + length(p2 - p1) + length(p3 - p2)) / 1.5));
             for (int k = 1; k <= n; ++k) {
                 const qreal t = qreal(k) / n, u = 1 - t;
                 out.back() << p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) +
@@ -110,15 +110,11 @@ std::vector<QPolygonF> rings(const QPainterPath &path) {
 // An upright prism: the outline `front` pushed back by `depth`. The faces
 // towards the viewer are shaded by how they turn to the light.
 void drawPrism(QPainter &p, const QPainterPath &front, QPointF depth, const QLinearGradient &face) {
-    // The silhouette of the whole solid, so no seam between side faces shows.
-    QPainterPath solid;
-    const int steps = 24;
-    for (int i = steps; i >= 0; --i)
-        solid.addPath(front.translated(depth * (qreal(i) / steps)));
-    solid.setFillRule(Qt::WindingFill);
+    // The back of the solid in the edge colour, outlined: the side faces are
+    // drawn over it, so no seam between them shows through.
     p.setPen(QPen(Edge, 1.2));
     p.setBrush(Edge);
-    p.drawPath(solid.simplified());
+    p.drawPath(front.translated(depth));
 
     // Side faces, one strip per edge of the flattened outline.
     for (const QPolygonF &poly : rings(front)) {

@@ -14,6 +14,30 @@ template <class W> W *place(W *w, const char *name, Twips where) {
     return w;
 }
 
+// A frame drawn the Windows way: an etched border whose top edge runs through
+// the middle of the caption, so the controls placed near the top stand inside.
+class Frame : public QGroupBox {
+  public:
+    Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const QRect border = rect().adjusted(0, fm.height() / 2, -1, -1);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(border.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(border.adjusted(1, 1, 0, 0));
+        if (title().isEmpty())
+            return;
+        const QRect caption(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+        p.fillRect(caption, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(caption, Qt::AlignCenter, title());
+    }
+};
+
 class Line : public QWidget {
   public:
     Line(QWidget *parent, QPoint a, QPoint b) : QWidget(parent), a_(a), b_(b) {}
@@ -56,7 +80,7 @@ QPushButton *button(QWidget *in, const char *name, Twips where, const QString &t
 }
 
 QGroupBox *frame(QWidget *in, const char *name, Twips where, const QString &caption, const QFont &font) {
-    auto *g = place(new QGroupBox(caption, in), name, where);
+    auto *g = place(new Frame(caption, in), name, where);
     g->setFont(font);
     return g;
 }

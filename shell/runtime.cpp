@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHash>
 
 namespace vb {
 
@@ -22,6 +24,29 @@ const Substitute substitutes[] = {
     {"Candara", {"Carlito", "Calibri"}},
     {"Courier New", {"Liberation Mono"}},
 };
+
+// The installed family that shows a family the screens name: the family
+// itself where the machine has it, else its first substitute that is there.
+// Resolved once per name, so no text has to search for a fallback font.
+QString installedFamily(const QString &name) {
+    static QHash<QString, QString> resolved;
+    if (auto it = resolved.constFind(name); it != resolved.constEnd())
+        return *it;
+    QString found = name;
+    if (!QFontDatabase::hasFamily(name)) {
+        for (const Substitute &s : substitutes) {
+            if (name != QLatin1String(s.family))
+                continue;
+            for (const QString &r : s.replacements)
+                if (QFontDatabase::hasFamily(r)) {
+                    found = r;
+                    break;
+                }
+        }
+    }
+    resolved.insert(name, found);
+    return found;
+}
 } // namespace
 
 QFont Font(const char *family, qreal points, int style) {
@@ -30,7 +55,7 @@ QFont Font(const char *family, qreal points, int style) {
     QString name = QString::fromUtf8(family);
     if (name.startsWith(u'@'))
         name.remove(0, 1);
-    QFont f(name);
+    QFont f(installedFamily(name));
     f.setPointSizeF(points);
     f.setWeight(style & Black ? QFont::Black : style & Bold ? QFont::Bold : QFont::Normal);
     f.setItalic(style & Italic);

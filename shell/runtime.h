@@ -29,12 +29,12 @@ enum class WindowStyle {
 };
 
 // A font as the screens name it: family and size in points, charset 204
-// (Cyrillic). Every family named resolves to an installed font that covers
-// Cyrillic (see installFontSubstitutes).
+// (Cyrillic). A family the machine lacks is replaced, once, by the installed
+// font of matching width that stands in for it (all of them cover Cyrillic).
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Black = 4 };
 QFont Font(const char *family, qreal points, int style = Regular);
 
-// Maps the Windows families the screens name onto fonts of matching width.
+// Lets fonts made by name elsewhere (the pictures') find the same stand-ins.
 // On a machine that has the real fonts the table is never consulted.
 void installFontSubstitutes();
 

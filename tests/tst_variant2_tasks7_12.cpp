@@ -442,6 +442,9 @@ class Variant2Tasks7To12Test : public QObject {
             QVERIFY(l && !l->pixmap().isNull());
         } else {
             const QFont &fn = w->font();
+            QStringList named = font.split('/'); // the family as the named one shows here
+            named[0] = vb::Font(qPrintable(named[0]), 10).family();
+            font = named.join('/');
             QCOMPARE(QString("%1/%2/%3/%4")
                          .arg(fn.family())
                          .arg(fn.pointSizeF())
