@@ -13,10 +13,17 @@ namespace art {
 struct Picture {
     QSize size; // pixels
     void (*paint)(QPainter &);
+    // The same picture drawn at build time at a ratio of 1, as raw
+    // premultiplied ARGB pixels in the program's resources, if it is stored.
+    const char *stored = nullptr;
 };
 
 // Draws the picture at the given device-pixel ratio, so it stays sharp on
 // scaled screens while keeping its size in logical pixels.
 QPixmap render(const Picture &picture, qreal devicePixelRatio);
+
+// The picture for the screen: its stored pixels where it has them and the
+// screen is not scaled, otherwise drawn afresh.
+QPixmap show(const Picture &picture, qreal devicePixelRatio);
 
 } // namespace art

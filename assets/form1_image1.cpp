@@ -406,6 +406,6 @@ void paint(QPainter &p) {
 
 } // namespace
 
-const Picture Form1Image1{{250, 351}, paint};
+const Picture Form1Image1{{250, 351}, paint, ":/art/form1_image1.argb"};
 
 } // namespace art

@@ -100,7 +100,7 @@ QLineEdit *textBox(QWidget *in, const char *name, Twips where, const QFont &font
 
 static QLabel *pictureLabel(QWidget *in, const char *name, Twips where, const art::Picture &art) {
     auto *l = place(new QLabel(in), name, where);
-    l->setPixmap(art::render(art, qApp->devicePixelRatio()));
+    l->setPixmap(art::show(art, qApp->devicePixelRatio()));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }

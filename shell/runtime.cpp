@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHash>
+#include <QTimer>
 
 namespace vb {
 
@@ -95,6 +96,20 @@ void Form::stackPassiveBeneath() {
                 w->lower();
         }
     }
+}
+
+void Form::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) // minimised: the window stays
+        return;
+    // A hidden screen keeps its controls and their state, but gives back its
+    // native window and backing store until it is shown again; done once the
+    // event that hid it is over, as that event may still be on its way
+    // through this window.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            destroy(true, true);
+    });
 }
 
 void Form::closeEvent(QCloseEvent *event) {

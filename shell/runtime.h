@@ -60,6 +60,7 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
   private:
     WindowStyle style_;

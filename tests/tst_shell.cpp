@@ -1,12 +1,14 @@
 // Start-up, the title screen, the menu, the window runtime and the test state.
 #include "harness.h"
 
+#include "assets/form1_image1.h"
 #include "shell/controls.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 
 using harness::control;
 
@@ -260,6 +262,21 @@ class ShellTest : public QObject {
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         }
         QCOMPARE(control<QLabel>("Form1", "Image1")->pixmap().deviceIndependentSize(), QSizeF(250, 351));
+    }
+
+    // The title illustration is stored ready drawn for unscaled screens; the
+    // stored pixels are the painter's own, and scaled screens get it drawn
+    // at their ratio.
+    void titleIllustrationStoredAsDrawn() {
+        harness::Run run;
+        QVERIFY(QResource(art::Form1Image1.stored).isValid());
+        const QImage stored = art::show(art::Form1Image1, 1.0).toImage();
+        const QImage drawn = art::render(art::Form1Image1, 1.0).toImage();
+        QCOMPARE(stored.size(), QSize(250, 351));
+        QCOMPARE(stored.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+        const QPixmap sharp = art::show(art::Form1Image1, 2.0);
+        QCOMPARE(sharp.size(), QSize(500, 702));
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(250, 351));
     }
 
     void startAttemptLoadsKeyAndClearsSheet() {
