@@ -7,7 +7,9 @@
 namespace art {
 
 QPixmap render(const Picture &picture, qreal devicePixelRatio) {
-    QPixmap pixmap(picture.size * devicePixelRatio);
+    // Whole device pixels within the picture's logical size.
+    QPixmap pixmap(int(picture.size.width() * devicePixelRatio),
+                   int(picture.size.height() * devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);

@@ -24,6 +24,8 @@ QStringList problems(vb::Form *form) {
     for (QLabel *l : form->findChildren<QLabel *>()) {
         const QString name = l->objectName().isEmpty() ? l->parentWidget()->objectName() : l->objectName();
         if (!l->pixmap().isNull()) {
+            if (l->pixmap().devicePixelRatio() != qApp->devicePixelRatio())
+                found << where + name + " picture not drawn at the screen's ratio";
             const QSizeF size = l->pixmap().deviceIndependentSize();
             if (size.width() > l->width() || size.height() > l->height())
                 found << where + name + " picture larger than its box";
