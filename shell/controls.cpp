@@ -93,7 +93,9 @@ QRadioButton *option(QWidget *in, const char *name, Twips where) {
 
 QLineEdit *textBox(QWidget *in, const char *name, Twips where, const QFont &font) {
     auto *t = place(new QLineEdit(in), name, where);
-    t->setFont(font);
+    QFont typed = font;
+    typed.setStyleStrategy(QFont::PreferDefault); // any character typed or pasted finds a font
+    t->setFont(typed);
     t->setMaxLength(INT_MAX);
     return t;
 }

@@ -60,6 +60,10 @@ QFont Font(const char *family, qreal points, int style) {
     f.setPointSizeF(points);
     f.setWeight(style & Black ? QFont::Black : style & Bold ? QFont::Bold : QFont::Normal);
     f.setItalic(style & Italic);
+    // The program's own texts are all in fonts that hold every letter they
+    // use, so no fallback fonts are looked for (a costly search); text boxes
+    // take whatever the pupil types and keep the search (see textBox).
+    f.setStyleStrategy(QFont::NoFontMerging);
     return f;
 }
 

@@ -18,9 +18,31 @@ QRect visibleArea(const QWidget *w) {
     return area;
 }
 
+// Static texts are drawn without falling back to other fonts, so their own
+// font must hold every character they use.
+QString missingGlyphs(const QFont &font, const QString &text) {
+    const QFontMetrics fm(font);
+    QString missing;
+    for (char32_t c : text.toUcs4())
+        if (c > ' ' && !fm.inFontUcs4(c))
+            missing += QString::fromUcs4(&c, 1);
+    return missing;
+}
+
 QStringList problems(vb::Form *form) {
     QStringList found;
     const QString where = form->objectName() + ": ";
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            text = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            text = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            text = g->title();
+        if (const QString missing = missingGlyphs(w->font(), text); !missing.isEmpty())
+            found << where + w->objectName() + " font lacks " + missing;
+    }
     for (QLabel *l : form->findChildren<QLabel *>()) {
         const QString name = l->objectName().isEmpty() ? l->parentWidget()->objectName() : l->objectName();
         if (!l->pixmap().isNull()) {
@@ -78,7 +100,7 @@ class FitTest : public QObject {
             QFAIL(qPrintable(found.join('\n')));
     }
 
-    // The check itself sees a text that is cut off.
+    // The check itself sees a text that is cut off and a letter its font lacks.
     void seesClippedText() {
         harness::Run run;
         vb::Form probe("Probe", "Probe", vb::WindowStyle::Borderless, {0, 0, 6000, 3000});
@@ -86,7 +108,8 @@ class FitTest : public QObject {
                   vb::Font("MS Sans Serif", 9.75));
         vb::button(&probe, "Command1", {0, 600, 600, 375}, "Подвести  итоги теста",
                    vb::Font("MS Sans Serif", 13.5));
-        QCOMPARE(problems(&probe).size(), 2);
+        vb::label(&probe, "Label2", {0, 1200, 1500, 375}, "ДА漢", vb::Font("MS Sans Serif", 9.75));
+        QCOMPARE(problems(&probe).size(), 3);
     }
 };
 

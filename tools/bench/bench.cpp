@@ -147,18 +147,22 @@ int main(int argc, char **argv) {
 
     const QString self = app.applicationFilePath();
     const QString bare = QFileInfo(self).absolutePath() + "/bare";
-    const int pairs = 15;
+    const int pairs = 21;
 
-    std::vector<double> bareStart, ownStart;
+    std::vector<double> bareStart, textStart, ownStart;
     timedRun(bare, {}), timedRun(self, {"--start"}); // warm the caches
     for (int i = 0; i < pairs; ++i) {
         bareStart.push_back(timedRun(bare, {}));
         ownStart.push_back(timedRun(self, {"--start"}));
+        textStart.push_back(timedRun(bare, {"--texts"}));
     }
-    const double b = median(bareStart), o = median(ownStart);
+    const double b = median(bareStart), o = median(ownStart), t = median(textStart);
     std::printf("cold start to title shown: %.1f ms, bare window %.1f ms, ratio %.3f (target <= 1.10), "
-                "median of %d interleaved pairs\n",
+                "median of %d interleaved runs each\n",
                 o, b, o / b, pairs);
+    std::printf(
+        "  the bare window with the title's five texts alone: %.1f ms; the program against it: %.3f\n", t,
+        o / t);
 
     std::printf("page switch, click to next window painted (median of 15 fresh walks, target < 16 ms):\n");
     for (int variant : {1, 2}) {
