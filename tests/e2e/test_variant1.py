@@ -44,12 +44,10 @@ PAGES = [
 class Variant1(Walk):
     MENU_BUTTON = (480, 6120, 2895, 615)
     PAGES = PAGES
+    SHOT = "variant1"
 
-    def test_answered_with_the_key(self):
-        self.walk(answered=True, shot="variant1-scored")
-
-    def test_nothing_answered(self):
-        self.walk(answered=False, shot="variant1-unanswered")
+    def test_with_the_key_and_with_nothing_answered(self):
+        self.check_scores()
 
 
 if __name__ == "__main__":

@@ -44,12 +44,10 @@ PAGES = [
 class Variant2(Walk):
     MENU_BUTTON = (3840, 6120, 2895, 615)
     PAGES = PAGES
+    SHOT = "variant2"
 
-    def test_answered_with_the_key(self):
-        self.walk(answered=True, shot="variant2-scored")
-
-    def test_nothing_answered(self):
-        self.walk(answered=False, shot="variant2-unanswered")
+    def test_with_the_key_and_with_nothing_answered(self):
+        self.check_scores()
 
     def test_pages_are_ordinary_captioned_windows(self):
         self.open_variant()

@@ -1,13 +1,31 @@
 """A pupil's walk through one variant: each page with its answers, given as
 clicks on option buttons and text typed into answer boxes at the stored
 places, and the page button that moves on."""
-from xsession import AppTest, Screen
+import subprocess
+
+from xsession import App, AppTest, Screen, px
 
 TITLE = Screen(1050, 525)
 MENU = Screen(885, -180)
 RESULTS = Screen(765, 375)
 SCORE = (2160, 120, 6855, 495)
 EXIT = (2640, 10320, 1575, 615)
+# The result boxes of tasks 1 to 18 (left 10440, 615 x 375) by their tops.
+RESULT_TOPS = [960, 1440, 1920, 2400, 2880, 3360, 4080, 4560, 5040, 5520, 6000, 6480, 6960, 7440, 7920, 8400,
+               9000, 9480]
+
+
+def box_pixels(shot, top):
+    """The inside of one result box in a screenshot, as raw RGB bytes."""
+    x, y = px(765 + 10440) + 3, px(375 + top) + 3
+    w, h = px(615) - 6, px(375) - 6
+    return subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "rgb:-"],
+                          check=True, capture_output=True).stdout
+
+
+def ink(pixels):
+    """How much of a box is dark: the letters of its verdict."""
+    return sum(1 for i in range(0, len(pixels), 3) if sum(pixels[i:i + 3]) < 300)
 
 
 class Page:
@@ -32,6 +50,7 @@ class Walk(AppTest):
         self.app.click(*MENU.at(self.MENU_BUTTON))
 
     def walk(self, answered, shot):
+        """Walks the variant and returns the 18 result boxes as scored."""
         self.open_variant()
         for page in self.PAGES:
             window = self.app.wait_for(page.caption)
@@ -45,6 +64,19 @@ class Walk(AppTest):
             self.app.click(*page.screen.at(page.button))
         self.app.wait_for("Form12")
         self.app.click(*RESULTS.at(SCORE))
-        self.app.screenshot(shot)
+        path = self.app.screenshot(shot)
         self.app.click(*RESULTS.at(EXIT))
         self.assertEnds()
+        return [box_pixels(path, top) for top in RESULT_TOPS]
+
+    def check_scores(self):
+        """The key gives one verdict in all 18 boxes, nothing answered the
+        other, and the key's has less ink: "ДА" against "НЕТ"."""
+        right = self.walk(answered=True, shot=self.SHOT + "-scored")
+        self.app = App()
+        self.addCleanup(self.app.close)
+        wrong = self.walk(answered=False, shot=self.SHOT + "-unanswered")
+        self.assertEqual(len(set(right)), 1, "the key's verdicts differ among themselves")
+        self.assertEqual(len(set(wrong)), 1, "the unanswered verdicts differ among themselves")
+        self.assertLess(ink(right[0]), ink(wrong[0]))
+        self.assertGreater(ink(right[0]), 0)
