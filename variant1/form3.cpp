@@ -8,9 +8,9 @@ namespace vb {
 class Form3 : public TaskPage {
   public:
     Form3() : TaskPage("Form3", "Form3", WindowStyle::Borderless, {945, 1320, 13365, 10380}) {
-        // 24 points is a 36-pixel line: the heading is 555 twips high, not
+        // 24 points is a 36-pixel line: the heading is 540 twips high, not
         // 495, or the descender of "р" would be cut off.
-        label(this, "Label1", {4920, 120, 2655, 555}, "Вариант 1", Font("MS Sans Serif", 24, Bold));
+        label(this, "Label1", {4920, 120, 2655, 540}, "Вариант 1", Font("MS Sans Serif", 24, Bold));
         label(this, "Label5", {5280, 840, 1695, 495}, "ЧАСТЬ 1.", Font("MS Sans Serif", 13.5, Bold));
         label(this, "Label4", {360, 1440, 12615, 375},
               "При выполнении заданий с выбором ответа (1-6) выберите один из вариантов и нажмите кнопку "
