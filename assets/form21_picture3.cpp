@@ -17,6 +17,6 @@ static void paint(QPainter &p) {
     drawTable(p, {0, 0}, t);
 }
 
-const Picture Form21Picture3{{286, 137}, paint};
+const Picture Form21Picture3{{286, 138}, paint};
 
 } // namespace art

@@ -32,8 +32,6 @@ inline const std::array<Query, 4> Queries = {{
 
 } // namespace form21
 
-// 286 × 137: its box (4455 × 2055 twips) shows 137 rows of pixels, so the
-// table is drawn to that height and its lower rule stays in sight.
-extern const Picture Form21Picture3;
+extern const Picture Form21Picture3; // 286 × 138
 
 } // namespace art

@@ -44,7 +44,9 @@ class Form21 : public TaskPage {
               "В таблице приведены запросы к поисковому серверу. Расположите обозначения запросов в порядке "
               "возрастания количества страниц, которые найдёт поисковый сервер по каждому запросу.",
               fonts::statement());
-        auto *Picture3 = picture(Frame3, "Picture3", {1800, 1080, 4455, 2055}, art::Form21Picture3);
+        // 138 pixels high, one more than the stored 2055 twips: the box takes
+        // the whole picture.
+        auto *Picture3 = picture(Frame3, "Picture3", {1800, 1080, 4455, 2070}, art::Form21Picture3);
         auto *Text3 = answer(Frame3, 18, "Label5", {8040, 2400}, "Text3", {9360, 2280, 1815, 615});
 
         auto *Command1 =
