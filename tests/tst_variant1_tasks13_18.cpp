@@ -1,6 +1,7 @@
 // The last two pages of variant 1: tasks 13 to 18 on Form10 and Form11, the
 // way on to the results screen, and each key proven from what the pages show.
 #include "harness.h"
+#include "solve.h"
 
 #include "assets/form11_picture2.h"
 #include "assets/form11_picture3.h"
@@ -17,9 +18,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <functional>
 #include <map>
-#include <numeric>
+#include <optional>
+#include <vector>
 
 using Module1::AnswerKey;
 using Module1::AnswerSheet;
@@ -79,63 +80,6 @@ QString rewrite(const QString &chain) {
         c = abc[(abc.indexOf(c) + 1) % abc.size()];
     return s;
 }
-
-// Task 18: a search query over the words of one page. OR is "|", AND "&",
-// AND binds tighter, parentheses group.
-class QueryEval {
-  public:
-    QueryEval(const QString &query, const QStringList &page) : page_(page) {
-        auto it = QRegularExpression(QStringLiteral("[()|&]|[^\\s()|&]+")).globalMatch(query);
-        while (it.hasNext())
-            tokens_ << it.next().captured();
-    }
-    bool value() {
-        const bool v = any();
-        QTEST_ASSERT(at_ == tokens_.size());
-        return v;
-    }
-    QStringList words() const {
-        QStringList w;
-        for (const QString &t : tokens_)
-            if (!QStringLiteral("()|&").contains(t))
-                w << t;
-        return w;
-    }
-
-  private:
-    bool any() {
-        bool v = all();
-        while (peek() == "|") {
-            ++at_;
-            v = all() || v;
-        }
-        return v;
-    }
-    bool all() {
-        bool v = one();
-        while (peek() == "&") {
-            ++at_;
-            v = one() && v;
-        }
-        return v;
-    }
-    bool one() {
-        QTEST_ASSERT(at_ < tokens_.size());
-        const QString t = tokens_[at_++];
-        if (t == "(") {
-            const bool v = any();
-            QTEST_ASSERT(peek() == ")");
-            ++at_;
-            return v;
-        }
-        return page_.contains(t);
-    }
-    QString peek() const { return at_ < tokens_.size() ? tokens_[at_] : QString(); }
-
-    QStringList tokens_;
-    qsizetype at_ = 0;
-    QStringList page_;
-};
 
 // Goes from the page of a task to the scored results screen by the page
 // buttons, as the pupil does.
@@ -521,7 +465,7 @@ class Variant1Tasks13To18 : public QObject {
         harness::Run run;
         // The commands as listed: "N. умножь на K" and "N. вычти K".
         const QString commands = labelText("Form10", "Label7");
-        std::map<QChar, std::function<int(int)>> run1;
+        solve::Commands run1;
         std::map<QChar, QString> names;
         auto it =
             QRegularExpression(QStringLiteral("(\\d)\\. ((умножь на|вычти) (\\d+))")).globalMatch(commands);
@@ -531,16 +475,12 @@ class Variant1Tasks13To18 : public QObject {
             const int k = m.captured(4).toInt();
             names[number] = m.captured(2);
             if (m.captured(3) == "умножь на")
-                run1[number] = [k](int x) { return x * k; };
+                run1.push_back({number, [k](int x) { return x * k; }});
             else
-                run1[number] = [k](int x) { return x - k; };
+                run1.push_back({number, [k](int x) { return x - k; }});
         }
         QCOMPARE(int(run1.size()), 2);
-        auto perform = [&](const QString &program, int x) {
-            for (QChar c : program)
-                x = run1.at(c)(x);
-            return x;
-        };
+        QCOMPARE(int(names.size()), 2);
 
         // The worked example: its digits, one command name a line, and what
         // it does.
@@ -557,7 +497,8 @@ class Variant1Tasks13To18 : public QObject {
         }
         const auto fromTo = QRegularExpression(QStringLiteral("число (\\d+) в (\\d+)")).match(example);
         QVERIFY(fromTo.hasMatch());
-        QCOMPARE(perform(program, fromTo.captured(1).toInt()), fromTo.captured(2).toInt());
+        QCOMPARE(solve::perform(program, run1, fromTo.captured(1).toInt()),
+                 std::optional(fromTo.captured(2).toInt()));
 
         // The assignment: from 3 to 23 in at most 4 commands; every such
         // program is tried.
@@ -569,17 +510,7 @@ class Variant1Tasks13To18 : public QObject {
         QCOMPARE(from, 3);
         QCOMPARE(to, 23);
         QCOMPARE(longest, 4);
-        QStringList found, level{QString()};
-        for (int length = 1; length <= longest; ++length) {
-            QStringList longer;
-            for (const QString &p : level)
-                for (const auto &[number, op] : run1)
-                    longer << p + number;
-            for (const QString &p : longer)
-                if (perform(p, from) == to)
-                    found << p;
-            level = longer;
-        }
+        const QStringList found = solve::programs(run1, from, to, 1, longest);
         QCOMPARE(found, QStringList{Module1::KeyTable(1)[14]});
     }
 
@@ -593,7 +524,7 @@ class Variant1Tasks13To18 : public QObject {
             rates << it.next().captured(1).toInt();
         QCOMPARE(kbytes, 16);
         QCOMPARE(rates, (QList<int>{2048, 512}));
-        const qint64 bits = qint64(kbytes) * 1024 * 8;
+        const qint64 bits = solve::kbytesToBits(kbytes);
         QCOMPARE(bits % rates[0], 0);
         const qint64 seconds = bits / rates[0];
         const qint64 otherBits = seconds * rates[1];
@@ -630,31 +561,30 @@ class Variant1Tasks13To18 : public QObject {
         for (const Fragment &f : addressFragments)
             letters += f.letter;
         QCOMPARE(letters, QStringLiteral("АБВГДЕЖ"));
-        auto spell = [](const QString &order) {
-            QString s;
-            for (QChar letter : order)
-                for (const Fragment &f : addressFragments)
-                    if (f.letter == letter)
-                        s += f.text;
-            return s;
-        };
-        QCOMPARE(spell(Module1::KeyTable(1)[17]), address);
+        const solve::Fragments fragments = solve::fragmentsOf(addressFragments);
+        QCOMPARE(solve::spell(Module1::KeyTable(1)[17], fragments), std::optional(address));
 
-        QStringList spelling;
-        QString order = letters;
-        do {
-            if (spell(order) == address)
-                spelling << order;
-        } while (std::next_permutation(order.begin(), order.end()));
-        QCOMPARE(spelling, QStringList{Module1::KeyTable(1)[17]});
+        // Every way of cutting the address into the table's fragments, any
+        // fragment any number of times, is the key's, and the key takes each
+        // fragment once.
+        QCOMPARE(solve::spellings(address, fragments), QStringList{Module1::KeyTable(1)[17]});
+        QString order = Module1::KeyTable(1)[17];
+        std::sort(order.begin(), order.end());
+        QCOMPARE(order, letters);
     }
 
     void task18QueriesAreNested() {
         using namespace art::form11;
         // The words the queries are made of; a page holds any subset of them.
+        std::vector<solve::Query> queries;
+        for (const Query &q : searchQueries) {
+            const std::optional<solve::Query> parsed = solve::Query::parse(q.text);
+            QVERIFY2(parsed, qPrintable(q.text));
+            queries.push_back(*parsed);
+        }
         QStringList words;
-        for (const Query &q : searchQueries)
-            for (const QString &w : QueryEval(q.text, {}).words())
+        for (const solve::Query &q : queries)
+            for (const QString &w : q.words())
                 if (!words.contains(w))
                     words << w;
         QCOMPARE(words.size(), 4);
@@ -665,17 +595,14 @@ class Variant1Tasks13To18 : public QObject {
         }
 
         // hits[q] bit p: page kind p (its words by the bits of p) is found.
-        const int kinds = 1 << words.size();
+        const QList<QStringList> pages = solve::pageKinds(words);
+        const int kinds = int(pages.size());
+        QCOMPARE(kinds, 1 << words.size());
         std::array<quint32, 4> hits{};
-        for (int p = 0; p < kinds; ++p) {
-            QStringList page;
-            for (int w = 0; w < words.size(); ++w)
-                if (p & (1 << w))
-                    page << words[w];
+        for (int p = 0; p < kinds; ++p)
             for (size_t q = 0; q < 4; ++q)
-                if (QueryEval(searchQueries[q].text, page).value())
+                if (queries[q].finds(pages[p]))
                     hits[q] |= 1u << p;
-        }
 
         // Each order of the letters by count, for one universe of pages.
         auto counts = [&](quint32 universe) {

@@ -2,6 +2,7 @@
 // pages show, every edit of an answer box reaches the answer sheet as typed,
 // and the pages lead on in their order.
 #include "harness.h"
+#include "solve.h"
 
 #include "assets/form6_picture1.h"
 #include "assets/form7_picture2.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -26,84 +28,6 @@ const QString &key(int task) {
 QString labelText(const char *form, const char *name) {
     auto *l = harness::control<QLabel>(form, name);
     return l ? l->text() : QString();
-}
-
-// Every way to read a code with the letter table: the code cut into
-// numbers 1 … 33, none with a leading zero.
-QStringList readings(const QString &code) {
-    if (code.isEmpty())
-        return {QString()};
-    QStringList all;
-    if (code[0] == u'0')
-        return all;
-    for (int digits = 1; digits <= 2 && digits <= code.size(); ++digits) {
-        const int number = code.left(digits).toInt();
-        if (number > art::Alphabet.size())
-            continue;
-        for (const QString &rest : readings(code.mid(digits)))
-            all << art::Alphabet.mid(number - 1, 1) + rest;
-    }
-    return all;
-}
-
-// Evaluates an assignment's right side: whole numbers, variables, + - * /
-// with * and / first and each level from left to right, as in arithmetic.
-class Expression {
-  public:
-    Expression(const QString &text, const std::map<QString, double> &vars) : s_(text), vars_(vars) {
-        s_.remove(u' ');
-    }
-    double value() {
-        const double v = sum();
-        if (at_ != s_.size())
-            QTest::qFail(qPrintable("cannot read " + s_), __FILE__, __LINE__);
-        return v;
-    }
-
-  private:
-    double sum() {
-        double v = product();
-        while (at_ < s_.size() && (s_[at_] == u'+' || s_[at_] == u'-'))
-            v = s_[at_++] == u'+' ? v + product() : v - product();
-        return v;
-    }
-    double product() {
-        double v = operand();
-        while (at_ < s_.size() && (s_[at_] == u'*' || s_[at_] == u'/'))
-            v = s_[at_++] == u'*' ? v * operand() : v / operand();
-        return v;
-    }
-    double operand() {
-        const qsizetype from = at_;
-        while (at_ < s_.size() && s_[at_].isLetterOrNumber())
-            ++at_;
-        const QString token = s_.mid(from, at_ - from);
-        if (!token.isEmpty() && token[0].isDigit())
-            return token.toInt();
-        auto it = vars_.find(token);
-        if (it == vars_.end()) {
-            QTest::qFail(qPrintable("unknown variable " + token), __FILE__, __LINE__);
-            return 0;
-        }
-        return it->second;
-    }
-    QString s_;
-    qsizetype at_ = 0;
-    const std::map<QString, double> &vars_;
-};
-
-// Paths from a town to `to` over the one-way roads; a road scheme has no
-// loops, so `depth` only guards against one drawn by mistake.
-int paths(char16_t from, char16_t to, int depth = 0) {
-    if (from == to)
-        return 1;
-    if (depth > int(std::size(art::form9::Towns)))
-        return -1000;
-    int n = 0;
-    for (const art::form9::Road &r : art::form9::Roads)
-        if (r.from == from)
-            n += paths(r.to, to, depth + 1);
-    return n;
 }
 
 QString joined(const art::Listing &l) {
@@ -160,7 +84,7 @@ class Variant1Tasks7to12Test : public QObject {
         QStringList once;
         for (const QString &line : lines.mid(1)) {
             QVERIFY2(line.startsWith("  ") && line[2].isDigit(), qPrintable(line));
-            const QStringList all = readings(line.mid(2));
+            const QStringList all = solve::readings(line.mid(2), art::Alphabet);
             QVERIFY2(!all.isEmpty(), qPrintable(line));
             if (all.size() == 1)
                 once << all;
@@ -183,7 +107,7 @@ class Variant1Tasks7to12Test : public QObject {
                  .globalMatch(text))
             named << m.captured(1);
         QCOMPARE(named, (QStringList{"АБАК", "КАК", "АБААБ"}));
-        const QStringList all = readings(code.captured(1));
+        const QStringList all = solve::readings(code.captured(1), art::Alphabet);
         for (const QString &word : named)
             QVERIFY2(all.contains(word), qPrintable(word));
         QVERIFY(all.size() > named.size());
@@ -203,7 +127,7 @@ class Variant1Tasks7to12Test : public QObject {
         QFETCH(QString, code);
         QFETCH(QStringList, some);
         QFETCH(int, count);
-        const QStringList all = readings(code);
+        const QStringList all = solve::readings(code, art::Alphabet);
         for (const QString &word : some)
             QVERIFY2(all.contains(word), qPrintable(word + " in " + all.join(' ')));
         if (count >= 0)
@@ -222,7 +146,10 @@ class Variant1Tasks7to12Test : public QObject {
         for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList sides = line.split(QStringLiteral(" := "));
             QCOMPARE(sides.size(), 2);
-            vars[sides[0]] = Expression(sides[1], vars).value();
+            QString why;
+            const std::optional<double> value = solve::evaluate(sides[1], vars, &why);
+            QVERIFY2(value, qPrintable(why));
+            vars[sides[0]] = *value;
             ++statements;
         }
         QCOMPARE(statements, 4);
@@ -314,7 +241,10 @@ class Variant1Tasks7to12Test : public QObject {
             QCOMPARE(ends, 2);
         }
         QCOMPARE(std::size(art::form9::Roads), size_t(10));
-        QCOMPARE(QString::number(paths(art::form9::From, art::form9::To)), key(11));
+        const std::optional<int> paths =
+            solve::paths(solve::roadsOf(art::form9::Roads), art::form9::From, art::form9::To);
+        QVERIFY2(paths, "the roads run in a circle");
+        QCOMPARE(QString::number(*paths), key(11));
     }
 
     void task12FiltersTheTable() {

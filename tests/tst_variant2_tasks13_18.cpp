@@ -1,6 +1,7 @@
 // The last two pages of variant 2: Form20 (tasks 13 to 15) and Form21
 // (tasks 16 to 18, then the results screen).
 #include "harness.h"
+#include "solve.h"
 
 #include "assets/form21_picture2.h"
 #include "assets/form21_picture3.h"
@@ -12,8 +13,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -35,26 +36,11 @@ QStringList captures(const QString &text, const QString &pattern) {
     return m.hasMatch() ? m.capturedTexts().mid(1) : QStringList();
 }
 
-// Task 14's executor: 1 takes one away, 2 doubles.
-int execute(const QString &program, int number) {
-    for (QChar c : program)
-        number = c == u'1' ? number - 1 : number * 2;
-    return number;
-}
-
-// Every program of the given lengths that turns `from` into `to`.
-QStringList programs(int from, int to, int shortest, int longest) {
-    QStringList found;
-    std::function<void(const QString &)> grow = [&](const QString &p) {
-        if (p.size() >= shortest && execute(p, from) == to)
-            found << p;
-        if (p.size() < longest) {
-            grow(p + u'1');
-            grow(p + u'2');
-        }
-    };
-    grow(QString());
-    return found;
+// Task 14's calculator: 1 takes one away, 2 doubles.
+const solve::Commands &commands() {
+    static const solve::Commands listed = {{u'1', [](int x) { return x - 1; }},
+                                           {u'2', [](int x) { return x * 2; }}};
+    return listed;
 }
 
 // Task 16: the chain, its first symbol, the chain again.
@@ -66,31 +52,6 @@ QRect occupied(const QWidget *w) {
     if (auto *l = qobject_cast<const QLabel *>(w); l && l->pixmap().isNull())
         return harness::textRect(l);
     return QRect(w->mapTo(w->window(), QPoint()), w->size());
-}
-
-// A query of the picture as its text reads: its words and how they join.
-struct Parsed {
-    QStringList words;
-    bool all = true; // AND; OR otherwise
-};
-
-Parsed parse(const QString &text) {
-    Parsed q;
-    const bool hasAnd = text.contains(art::form21::And), hasOr = text.contains(art::form21::Or);
-    QTEST_ASSERT(!(hasAnd && hasOr));
-    q.all = !hasOr;
-    q.words = text.split(hasOr ? art::form21::Or : art::form21::And);
-    for (const QString &w : q.words)
-        QTEST_ASSERT(!w.isEmpty() && !w.contains(u' ') && !w.contains(u'&') && !w.contains(u'|'));
-    return q;
-}
-
-// A page of the search server holds some of the words; whether a query
-// finds it.
-bool finds(const Parsed &q, const QSet<QString> &page) {
-    auto holds = [&](const QString &w) { return page.contains(w); };
-    return q.all ? std::all_of(q.words.begin(), q.words.end(), holds)
-                 : std::any_of(q.words.begin(), q.words.end(), holds);
 }
 
 // Reaches the given task's box, on the page it stands on, from Form20 on.
@@ -127,9 +88,9 @@ class Variant2Tasks13To18Test : public QObject {
                                        R"(из числа (\d+) числа (\d+), содержащем не более (\d+) команд)");
         QCOMPARE(q.size(), 3);
         const int from = q[0].toInt(), to = q[1].toInt(), most = q[2].toInt();
-        QCOMPARE(programs(from, to, 1, most), QStringList{key(14)});
+        QCOMPARE(solve::programs(commands(), from, to, 1, most), QStringList{key(14)});
         // A longer program exists, and it is no answer.
-        QVERIFY(!programs(from, to, most + 1, most + 3).isEmpty());
+        QVERIFY(!solve::programs(commands(), from, to, most + 1, most + 3).isEmpty());
 
         // The example: its digits, one command a line, and what it does.
         const QString example = labelText("Form20", "Label9");
@@ -146,8 +107,8 @@ class Variant2Tasks13To18Test : public QObject {
         QCOMPARE(spelled, e[0]);
         const QStringList turns = captures(example, R"(преобразует число (\d+) в (\d+)\.\))");
         QCOMPARE(turns.size(), 2);
-        QCOMPARE(execute(e[0], turns[0].toInt()), turns[1].toInt());
-        QCOMPARE(execute("12121", 5), 13);
+        QCOMPARE(solve::perform(e[0], commands(), turns[0].toInt()), std::optional(turns[1].toInt()));
+        QCOMPARE(solve::perform("12121", commands(), 5), std::optional(13));
     }
 
     void task15Key() {
@@ -157,7 +118,7 @@ class Variant2Tasks13To18Test : public QObject {
         const QStringList rate = captures(s, R"((\d+) бит/с)"), size = captures(s, R"((\d+) Кбайт)");
         QCOMPARE(rate.size(), 1);
         QCOMPARE(size.size(), 1);
-        const qint64 bits = size[0].toLongLong() * 1024 * 8;
+        const qint64 bits = solve::kbytesToBits(size[0].toLongLong());
         QCOMPARE(bits % rate[0].toLongLong(), 0);
         QCOMPARE(QString::number(bits / rate[0].toLongLong()), key(15));
     }
@@ -186,39 +147,30 @@ class Variant2Tasks13To18Test : public QObject {
         QVERIFY(statement.contains("протоколу " + Scheme + "."));
         const QString address = Scheme + "://" + ServerName + TopLevelDomain + "/" + FileName + FileExtension;
 
-        std::map<QString, QString> byLetter;
-        for (const Fragment &f : Fragments)
-            byLetter[f.letter] = f.text;
+        const solve::Fragments table = solve::fragmentsOf(Fragments);
+        std::map<QString, QString> byLetter(table.begin(), table.end());
         QCOMPARE(int(byLetter.size()), 7);
-        QString assembled;
-        for (QChar letter : key(17)) {
+        for (QChar letter : key(17))
             QVERIFY(byLetter.count(QString(letter)));
-            assembled += byLetter[QString(letter)];
-        }
-        QCOMPARE(assembled, address);
+        QCOMPARE(solve::spell(key(17), table), std::optional(address));
 
         // Every way of cutting the address into the table's fragments, any
         // fragment any number of times: there is only the key's.
-        QStringList spellings;
-        std::function<void(int, const QString &)> cut = [&](int at, const QString &letters) {
-            if (at == address.size()) {
-                spellings << letters;
-                return;
-            }
-            for (const Fragment &f : Fragments)
-                if (QStringView(address).mid(at).startsWith(f.text))
-                    cut(at + f.text.size(), letters + f.letter);
-        };
-        cut(0, QString());
-        QCOMPARE(spellings, QStringList{key(17)});
+        QCOMPARE(solve::spellings(address, table), QStringList{key(17)});
     }
 
     void task18Key() {
-        std::map<QString, Parsed> query;
+        std::map<QString, solve::Query> query;
         QSet<QString> words;
         for (const auto &q : Queries) {
-            query[q.letter] = parse(q.text());
-            for (const QString &w : query[q.letter].words)
+            // Each query joins its words with one operator, a blank either side.
+            QVERIFY(!(q.text().contains(art::form21::And) && q.text().contains(art::form21::Or)));
+            const std::optional<solve::Query> parsed = solve::Query::parse(q.text());
+            QVERIFY2(parsed, qPrintable(q.text()));
+            QCOMPARE(parsed->words(),
+                     q.text().split(q.text().contains(art::form21::Or) ? art::form21::Or : art::form21::And));
+            query.emplace(q.letter, *parsed);
+            for (const QString &w : parsed->words())
                 words.insert(w);
         }
         QCOMPARE(words, (QSet<QString>{"ядро", "атом", "формула"}));
@@ -226,29 +178,24 @@ class Variant2Tasks13To18Test : public QObject {
         QCOMPARE(Queries[3].text(), QStringLiteral("ядро | атом"));
 
         // Each kind of page: the subset of the words it holds.
-        const QStringList all = words.values();
-        QList<QSet<QString>> kinds;
-        for (int mask = 0; mask < (1 << all.size()); ++mask) {
-            QSet<QString> page;
-            for (int i = 0; i < all.size(); ++i)
-                if (mask & (1 << i))
-                    page.insert(all[i]);
-            kinds << page;
-        }
+        QStringList all = words.values();
+        all.sort();
+        const QList<QStringList> kinds = solve::pageKinds(all);
+        QCOMPARE(kinds.size(), qsizetype(1) << all.size());
         // A page found by a query of the key is found by every later one,
         // so the counts ascend in the key's order whatever pages exist.
         const QString order = key(18);
         QCOMPARE(order.size(), 4);
-        for (const QSet<QString> &page : kinds)
+        for (const QStringList &page : kinds)
             for (int i = 0; i + 1 < order.size(); ++i)
-                QVERIFY(!finds(query[order[i]], page) || finds(query[order[i + 1]], page));
+                QVERIFY(!query.at(order[i]).finds(page) || query.at(order[i + 1]).finds(page));
 
         // With one page of each kind the counts are all different: sorting
         // by them gives the key and nothing else.
         std::map<QString, int> count;
         for (const auto &[letter, q] : query)
-            for (const QSet<QString> &page : kinds)
-                count[letter] += finds(q, page);
+            for (const QStringList &page : kinds)
+                count[letter] += q.finds(page);
         QStringList letters;
         for (const auto &[letter, n] : count)
             letters << letter;
@@ -310,7 +257,8 @@ class Variant2Tasks13To18Test : public QObject {
                                          << "НЕТ";
         QTest::newRow("14 right") << 14 << "21212"
                                   << "ДА";
-        QTest::newRow("14 over-long algorithm") << 14 << programs(3, 18, 6, 8).value(0) << "НЕТ";
+        QTest::newRow("14 over-long algorithm")
+            << 14 << solve::programs(commands(), 3, 18, 6, 8).value(0) << "НЕТ";
         QTest::newRow("15 right") << 15 << "16"
                                   << "ДА";
         QTest::newRow("15 blank after") << 15 << "16 "

@@ -2,6 +2,7 @@
 // the pages show, every edit of a box lands in its own task's entry, and the
 // pages lead on in order.
 #include "harness.h"
+#include "solve.h"
 
 #include "assets/form17_picture2.h"
 #include "assets/form18_picture1.h"
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -42,87 +42,6 @@ QString labelText(const char *form, const char *name) {
 void type(const QString &text) {
     harness::type(harness::focused(), text);
 }
-
-// Every way a string of digits splits into letter numbers 1 … 33 (no number
-// starts with 0), read with the letter-code table.
-QStringList readings(const QString &code) {
-    if (code.isEmpty())
-        return {QString()};
-    QStringList found;
-    for (int len = 1; len <= 2 && len <= code.size(); ++len) {
-        if (code[0] == u'0')
-            break;
-        const int n = code.left(len).toInt();
-        if (n < 1 || n > art::Alphabet.size())
-            continue;
-        for (const QString &rest : readings(code.mid(len)))
-            found << art::Alphabet[n - 1] + rest;
-    }
-    return found;
-}
-
-// The letters of a word joined back into their numbers.
-QString encode(const QString &word) {
-    QString code;
-    for (QChar c : word)
-        code += QString::number(art::Alphabet.indexOf(c) + 1);
-    return code;
-}
-
-// A small evaluator for the assignments of task 8: integers, + - * / with
-// the usual precedence, variables by name. Division must come out whole.
-class Arithmetic {
-  public:
-    Arithmetic(const QString &text, const std::map<QString, double> &vars) : s_(text), vars_(vars) {}
-    double value() {
-        const double v = sum();
-        skip();
-        if (at_ != s_.size())
-            qFatal("cannot read %s", qPrintable(s_));
-        return v;
-    }
-
-  private:
-    void skip() {
-        while (at_ < s_.size() && s_[at_] == u' ')
-            ++at_;
-    }
-    double sum() {
-        double v = product();
-        for (skip(); at_ < s_.size() && (s_[at_] == u'+' || s_[at_] == u'-'); skip()) {
-            const QChar op = s_[at_++];
-            const double r = product();
-            v = op == u'+' ? v + r : v - r;
-        }
-        return v;
-    }
-    double product() {
-        double v = operand();
-        for (skip(); at_ < s_.size() && (s_[at_] == u'*' || s_[at_] == u'/'); skip()) {
-            const QChar op = s_[at_++];
-            const double r = operand();
-            v = op == u'*' ? v * r : v / r;
-        }
-        return v;
-    }
-    double operand() {
-        skip();
-        int from = at_;
-        while (at_ < s_.size() && s_[at_].isLetterOrNumber())
-            ++at_;
-        const QString token = s_.mid(from, at_ - from);
-        bool number = false;
-        const double v = token.toDouble(&number);
-        if (number)
-            return v;
-        if (!vars_.count(token))
-            qFatal("unknown operand '%s' in %s", qPrintable(token), qPrintable(s_));
-        return vars_.at(token);
-    }
-    QString s_;
-    const std::map<QString, double> &vars_;
-    int at_ = 0;
-};
 
 // The integer literals of a listing column, in the order they are written.
 QList<int> literals(const art::Listing &column) {
@@ -154,7 +73,7 @@ class Variant2Tasks7To12Test : public QObject {
         QStringList single;
         for (const QString &line : lines) {
             QVERIFY2(line.startsWith("  ") && line.mid(2).toInt() > 0, qPrintable(line));
-            const QStringList r = readings(line.mid(2));
+            const QStringList r = solve::readings(line.mid(2), art::Alphabet);
             ways[line.mid(2)] = r.size();
             if (r.size() == 1)
                 single << r;
@@ -176,10 +95,10 @@ class Variant2Tasks7To12Test : public QObject {
         for (const QRegularExpressionMatch &m : quoted.globalMatch(text))
             named << m.captured(1);
         QCOMPARE(named, (QStringList{"ВАЛЯ", "ЭЛЯ", "ВААВВВ"}));
-        const QStringList all = readings("311333");
+        const QStringList all = solve::readings("311333", art::Alphabet);
         for (const QString &word : named) {
             QVERIFY2(all.contains(word), qPrintable(word));
-            QCOMPARE(encode(word), QString("311333"));
+            QCOMPARE(solve::encode(word, art::Alphabet), QString("311333"));
         }
         QVERIFY(all.size() > 1);
     }
@@ -193,7 +112,10 @@ class Variant2Tasks7To12Test : public QObject {
         for (const QString &line : text.split(u'\n')) {
             const QStringList parts = line.split(" := ");
             QCOMPARE(parts.size(), 2);
-            vars[parts[0].trimmed()] = Arithmetic(parts[1], vars).value();
+            QString why;
+            const std::optional<double> value = solve::evaluate(parts[1], vars, &why);
+            QVERIFY2(value, qPrintable(why));
+            vars[parts[0].trimmed()] = *value;
         }
         QCOMPARE(vars["b"], 6.0);
         QCOMPARE(QString::number(vars["a"]), key(8));
@@ -260,17 +182,9 @@ class Variant2Tasks7To12Test : public QObject {
         }
         QCOMPARE(distinct.size(), size_t(11));
 
-        std::function<int(char16_t, int)> paths = [&](char16_t from, int depth) {
-            if (from == u'К')
-                return 1;
-            QTEST_ASSERT(depth < 8); // one-way roads without a circle
-            int n = 0;
-            for (const Road &r : roads)
-                if (r.from == from)
-                    n += paths(r.to, depth + 1);
-            return n;
-        };
-        QCOMPARE(QString::number(paths(u'А', 0)), key(11));
+        const std::optional<int> paths = solve::paths(solve::roadsOf(roads), u'А', u'К');
+        QVERIFY2(paths, "the roads run in a circle");
+        QCOMPARE(QString::number(*paths), key(11));
         QCOMPARE(key(11), QString("8"));
     }
 
