@@ -2,6 +2,7 @@
 clicks on option buttons and text typed into answer boxes at the stored
 places, and the page button that moves on."""
 import subprocess
+import time
 
 from xsession import App, AppTest, Screen, px
 
@@ -64,10 +65,16 @@ class Walk(AppTest):
             self.app.click(*page.screen.at(page.button))
         self.app.wait_for("Form12")
         self.app.click(*RESULTS.at(SCORE))
-        path = self.app.screenshot(shot)
+        # The screen is read once every box shows its verdict.
+        for _ in range(50):
+            path = self.app.screenshot(shot)
+            boxes = [box_pixels(path, top) for top in RESULT_TOPS]
+            if all(ink(b) > 0 for b in boxes):
+                break
+            time.sleep(0.1)
         self.app.click(*RESULTS.at(EXIT))
         self.assertEnds()
-        return [box_pixels(path, top) for top in RESULT_TOPS]
+        return boxes
 
     def check_scores(self):
         """The key gives one verdict in all 18 boxes, nothing answered the

@@ -103,16 +103,22 @@ class App:
                 shown.append(w)
         return shown
 
+    def focused(self):
+        """The window that has the keyboard focus."""
+        focus = self.server.x.get_input_focus().focus
+        return focus.id if hasattr(focus, "id") else None
+
     def captions(self):
         return sorted(w.caption for w in self.windows())
 
     def wait_for(self, caption, timeout=15):
-        """Waits until the window with this caption is the only one shown."""
+        """Waits until the window with this caption is the only one shown, and
+        has the keyboard focus."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             shown = self.windows()
-            if [w.caption for w in shown] == [caption]:
-                time.sleep(0.15)  # let it take the focus
+            if [w.caption for w in shown] == [caption] and self.focused() == shown[0].id:
+                time.sleep(0.05)
                 return shown[0]
             if self.proc.poll() is not None:
                 raise AssertionError(f"program ended (code {self.proc.returncode}) waiting for {caption}")
