@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <QPushButton>
+
 namespace harness {
 
 ScreenLog::ScreenLog() {
@@ -94,6 +96,34 @@ QRect textRect(const QLabel *l) {
     const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect needed = l->fontMetrics().boundingRect(l->contentsRect(), flags, text);
     return QRect(l->mapTo(l->window(), needed.topLeft()), needed.size());
+}
+
+} // namespace harness
+
+namespace harness {
+
+void score() {
+    vb::Screens::current()->setVisible("Form12", true);
+    click(control<QPushButton>("Form12", "Command1"));
+}
+
+QString verdict(int task) {
+    auto *box = control<QLineEdit>("Form12", qPrintable(QStringLiteral("Text%1").arg(task + 1)));
+    return box ? box->text() : QString();
+}
+
+QString count() {
+    auto *box = control<QLineEdit>("Form12", "Text1");
+    return box ? box->text() : QString();
+}
+
+QString verdicts() {
+    QString v;
+    for (int t = 1; t <= 18; ++t) {
+        const QString text = verdict(t);
+        v += text == "ДА" ? '+' : text == "НЕТ" ? '-' : '?';
+    }
+    return v;
 }
 
 } // namespace harness

@@ -69,4 +69,13 @@ QRect textRect(const QLabel *l);
 
 void resetTestState();
 
+// Presses "Подвести  итоги теста", showing the results screen first where
+// the chain has not shown it.
+void score();
+// Task t's result box and the count box, as the results screen shows them.
+QString verdict(int task);
+QString count();
+// The 18 verdicts task by task: "+" for ДА, "-" for НЕТ, "?" for anything else.
+QString verdicts();
+
 } // namespace harness

@@ -19,10 +19,9 @@ QLineEdit *taskSevenBox(harness::Run &run) {
     return box;
 }
 
-QString scoreOf(harness::Run &run, int task) {
-    run.screens.setVisible("Form12", true);
-    harness::click(control<QPushButton>("Form12", "Command1"));
-    return control<QLineEdit>("Form12", qPrintable(QStringLiteral("Text%1").arg(task + 1)))->text();
+QString scoreOf(int task) {
+    harness::score();
+    return harness::verdict(task);
 }
 
 void paste(QLineEdit *box, const QString &text) {
@@ -55,7 +54,7 @@ class HostileTest : public QObject {
         QTest::keyClick(box, Qt::Key_Delete);
         QCOMPARE(Module1::AnswerSheet[7], QString());
         paste(box, huge);
-        QCOMPARE(scoreOf(run, 7), "НЕТ");
+        QCOMPARE(scoreOf(7), "НЕТ");
     }
 
     void unusualCodeUnitsStoredExactly_data() {
@@ -77,7 +76,7 @@ class HostileTest : public QObject {
         QCOMPARE(box->text(), text);
         QCOMPARE(Module1::AnswerSheet[7].size(), text.size());
         QVERIFY(Module1::AnswerSheet[7] == text); // code unit for code unit
-        QCOMPARE(scoreOf(run, 7), "НЕТ");
+        QCOMPARE(scoreOf(7), "НЕТ");
     }
 
     void tenThousandKeystrokes() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 using harness::control;
+using harness::verdicts;
 
 namespace {
 using Sheet = QList<QPair<int, QString>>; // task, answer
@@ -13,19 +14,6 @@ QLineEdit *resultBox(int task) {
 }
 QLineEdit *countBox() {
     return control<QLineEdit>("Form12", "Text1");
-}
-void pressScore() {
-    harness::click(control<QPushButton>("Form12", "Command1"));
-}
-
-// "+" for ДА, "-" for НЕТ, task by task.
-QString verdicts() {
-    QString v;
-    for (int t = 1; t <= 18; ++t) {
-        const QString text = resultBox(t)->text();
-        v += text == "ДА" ? '+' : text == "НЕТ" ? '-' : '?';
-    }
-    return v;
 }
 
 Sheet whole(int variant) {
@@ -90,7 +78,7 @@ class ResultsTest : public QObject {
         run.screens.setVisible("Form12", true);
         QCOMPARE(verdicts(), QString(18, '?')); // empty until scored
         QCOMPARE(countBox()->text(), QString());
-        pressScore();
+        harness::score();
         QCOMPARE(verdicts(), expected);
         QCOMPARE(countBox()->text(), count);
         QCOMPARE(Module1::CorrectCount, qint16(count.toInt()));
@@ -102,14 +90,14 @@ class ResultsTest : public QObject {
         Module1::AnswerSheet[1] = "2";
         Module1::AnswerSheet[18] = "ГАБВ";
         run.screens.setVisible("Form12", true);
-        pressScore();
+        harness::score();
         QCOMPARE(countBox()->text(), "2");
         // The pupil types into the boxes: nothing else changes.
         QTest::keyClicks(resultBox(1), "xyz");
         QTest::keyClicks(countBox(), "99");
         QCOMPARE(resultBox(1)->text(), "ДАxyz");
         QCOMPARE(Module1::CorrectCount, qint16(2));
-        pressScore();
+        harness::score();
         QCOMPARE(resultBox(1)->text(), "ДА");
         QCOMPARE(countBox()->text(), "2");
         QCOMPARE(Module1::CorrectCount, qint16(2));

@@ -88,7 +88,7 @@ void finishAndScore(harness::Run &run) {
         harness::click(harness::control<QPushButton>("Form10", "Command1"));
     harness::click(harness::control<QPushButton>("Form11", "Command1"));
     QVERIFY(run.form("Form12") && run.form("Form12")->isVisible());
-    harness::click(harness::control<QPushButton>("Form12", "Command1"));
+    harness::score();
 }
 
 // The focused control as "FormN.ControlN", "" if none.

@@ -45,11 +45,9 @@ QLineEdit *typeInto(const char *form, const char *box, const QString &text) {
 }
 
 // Scores the sheet on the results screen and returns task t's verdict.
-QString verdict(harness::Run &run, int task) {
-    run.screens.setVisible("Form12", true);
-    harness::click(harness::control<QPushButton>("Form12", "Command1"));
-    auto *box = harness::control<QLineEdit>("Form12", qPrintable(QStringLiteral("Text%1").arg(task + 1)));
-    return box ? box->text() : QString();
+QString verdict(int task) {
+    harness::score();
+    return harness::verdict(task);
 }
 
 void addBoxes() {
@@ -374,7 +372,7 @@ class Variant1Tasks7to12Test : public QObject {
         QVERIFY(run.show(form));
         QVERIFY(typeInto(qPrintable(form), qPrintable(box), typed));
         QCOMPARE(Module1::AnswerSheet[task], typed);
-        QCOMPARE(verdict(run, task), expected);
+        QCOMPARE(verdict(task), expected);
     }
 
     // ---- the chain and the focus -----------------------------------------
@@ -506,7 +504,7 @@ class Variant1Tasks7to12Test : public QObject {
         QCOMPARE(harness::control<QLineEdit>("Form6", "Text1")->text(), key(7));
         QVERIFY(!run.form("Form6")->isVisible());
         for (const Step &s : steps)
-            QCOMPARE(verdict(run, s.task), QStringLiteral("ДА"));
+            QCOMPARE(verdict(s.task), QStringLiteral("ДА"));
     }
 
     // ---- texts that must stand exactly -----------------------------------

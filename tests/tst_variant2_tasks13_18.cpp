@@ -304,13 +304,10 @@ class Variant2Tasks13To18Test : public QObject {
         QCOMPARE(Module1::AnswerSheet[task], typed);
         harness::click(harness::control<QPushButton>("Form21", "Command1"));
         QCOMPARE(run.visible(), QStringList{"Form12"});
-        harness::click(harness::control<QPushButton>("Form12", "Command1"));
-        for (int t = 13; t <= 18; ++t) {
-            const QString box = QStringLiteral("Text%1").arg(t + 1);
-            QCOMPARE(harness::control<QLineEdit>("Form12", qPrintable(box))->text(),
-                     t == task ? verdict : QStringLiteral("НЕТ"));
-        }
-        QCOMPARE(harness::control<QLineEdit>("Form12", "Text1")->text(), verdict == "ДА" ? "1" : "0");
+        harness::score();
+        for (int t = 13; t <= 18; ++t)
+            QCOMPARE(harness::verdict(t), t == task ? verdict : QStringLiteral("НЕТ"));
+        QCOMPARE(harness::count(), verdict == "ДА" ? "1" : "0");
         // The hidden page keeps what was typed.
         QCOMPARE(boxOf(task)->text(), typed);
     }

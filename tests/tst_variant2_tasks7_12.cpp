@@ -491,9 +491,8 @@ class Variant2Tasks7To12Test : public QObject {
         QCOMPARE(run.log.events, (QStringList{"show Form17", "hide Form16"}));
         QCOMPARE(run.visible(), QStringList{"Form17"});
         QCOMPARE(Module1::AnswerSheet[7], QString(""));
-        run.screens.setVisible("Form12", true);
-        harness::click(need<QPushButton>("Form12", "Command1"));
-        QCOMPARE(need<QLineEdit>("Form12", "Text8")->text(), QString("НЕТ"));
+        harness::score();
+        QCOMPARE(harness::verdict(7), QString("НЕТ"));
     }
 
     void form18TypingAtOnce() {
@@ -669,11 +668,9 @@ class Variant2Tasks7To12Test : public QObject {
         QCOMPARE(Module1::AnswerSheet[task], typed);
 
         run.screens.setVisible(form, false);
-        run.screens.setVisible("Form12", true);
-        harness::click(need<QPushButton>("Form12", "Command1"));
-        const QString resultBox = QString("Text%1").arg(task + 1);
-        QCOMPARE(need<QLineEdit>("Form12", qPrintable(resultBox))->text(), verdict);
-        QCOMPARE(need<QLineEdit>("Form12", "Text1")->text(), QString(verdict == "ДА" ? "1" : "0"));
+        harness::score();
+        QCOMPARE(harness::verdict(task), verdict);
+        QCOMPARE(harness::count(), QString(verdict == "ДА" ? "1" : "0"));
     }
 };
 

@@ -40,15 +40,6 @@ const QList<Step> variant2 = {
     {"Form21", {{"Text1", "УЖУУЖУУЖУУЖ"}, {"Text2", "ДГЕБВАЖ"}, {"Text3", "ВБАГ"}}, "Command1"},
 };
 
-QString results() {
-    QString v;
-    for (int t = 1; t <= 18; ++t) {
-        const QString text =
-            control<QLineEdit>("Form12", qPrintable(QStringLiteral("Text%1").arg(t + 1)))->text();
-        v += text == "ДА" ? '+' : text == "НЕТ" ? '-' : '?';
-    }
-    return v + " " + control<QLineEdit>("Form12", "Text1")->text();
-}
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Step>)
@@ -95,8 +86,8 @@ class WalkTest : public QObject {
             harness::click(control<QPushButton>(step.page, step.button));
         }
         QCOMPARE(run.visible(), QStringList{"Form12"});
-        harness::click(control<QPushButton>("Form12", "Command1"));
-        QCOMPARE(results(), score);
+        harness::score();
+        QCOMPARE(harness::verdicts() + " " + harness::count(), score);
         // One attempt creates the title, the menu, its own nine pages and the results.
         QCOMPARE(run.screens.created(), 12);
     }

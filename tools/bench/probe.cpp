@@ -10,16 +10,6 @@
 
 namespace bench {
 
-FirstPaint::FirstPaint(QWidget *w) : QObject(w) {
-    w->installEventFilter(this);
-}
-
-bool FirstPaint::eventFilter(QObject *, QEvent *e) {
-    if (e->type() == QEvent::Paint)
-        painted = true;
-    return false;
-}
-
 void quitOnFirstPaint(QWidget *w) {
     struct Quitter : QObject {
         bool eventFilter(QObject *, QEvent *e) override {
