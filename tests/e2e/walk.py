@@ -29,6 +29,11 @@ def ink(pixels):
     return sum(1 for i in range(0, len(pixels), 3) if sum(pixels[i:i + 3]) < 300)
 
 
+def odd_ones(boxes):
+    """The tasks whose box does not look like task 1's."""
+    return [task for task, box in enumerate(boxes, 1) if box != boxes[0]]
+
+
 class Page:
     """caption, window place, [(containers…, control, text or None)], page button."""
 
@@ -83,7 +88,7 @@ class Walk(AppTest):
         self.app = App()
         self.addCleanup(self.app.close)
         wrong = self.walk(answered=False, shot=self.SHOT + "-unanswered")
-        self.assertEqual(len(set(right)), 1, "the key's verdicts differ among themselves")
-        self.assertEqual(len(set(wrong)), 1, "the unanswered verdicts differ among themselves")
+        self.assertEqual(odd_ones(right), [], "tasks whose verdict differs from task 1's with the key")
+        self.assertEqual(odd_ones(wrong), [], "tasks whose verdict differs from task 1's with nothing answered")
         self.assertLess(ink(right[0]), ink(wrong[0]))
         self.assertGreater(ink(right[0]), 0)

@@ -36,6 +36,28 @@ class XServer:
                 number += chunk
         self.name = ":" + number.decode().strip()
         self.x = xdisplay.Display(self.name)
+        self.add_cyrillic()
+
+    def add_cyrillic(self):
+        """Puts the Russian letters on spare keys, lower case plain and capitals
+        with Shift. Without them xdotool would remap a spare key for every
+        letter it types, and a program busy for a moment would read the key
+        after the map had moved on to the next letter."""
+        first = self.x.display.info.min_keycode
+        count = self.x.display.info.max_keycode - first + 1
+        current = self.x.get_keyboard_mapping(first, count)
+        # Keys with nothing on them, then the multimedia keys nothing here uses.
+        free = [first + i for i, syms in enumerate(current) if not any(syms)] + \
+               [first + i for i, syms in enumerate(current)
+                if any(syms) and all(k == 0 or k >= 0x1008FF00 for k in syms)]
+        capitals = [chr(c) for c in range(ord("А"), ord("Я") + 1)] + ["Ё"]
+        if len(free) < len(capitals):
+            raise RuntimeError("the X server has too few spare keys for the Russian letters")
+        width = len(current[0])
+        for code, capital in zip(free, capitals):
+            syms = [0x1000000 + ord(capital.lower()), 0x1000000 + ord(capital)]
+            self.x.change_keyboard_mapping(code, [syms + [0] * (width - 2)])
+        self.x.sync()
 
     def stop(self):
         self.x.close()
