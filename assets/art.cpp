@@ -6,21 +6,19 @@
 
 namespace art {
 
-QPixmap render(const Picture &picture, qreal devicePixelRatio) {
-    // Whole device pixels within the picture's logical size.
-    QPixmap pixmap(int(picture.size.width() * devicePixelRatio),
-                   int(picture.size.height() * devicePixelRatio));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
+QPixmap render(const Picture &picture, qreal zoom) {
+    QPixmap pixmap(picture.size * zoom);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(zoom, zoom);
     picture.paint(painter);
     return pixmap;
 }
 
-QPixmap show(const Picture &picture, qreal devicePixelRatio) {
-    if (picture.stored && devicePixelRatio == 1.0) {
+QPixmap show(const Picture &picture, qreal zoom) {
+    if (picture.stored && zoom == 1.0) {
         const QResource stored(QString::fromLatin1(picture.stored));
         const int w = picture.size.width(), h = picture.size.height();
         if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression &&
@@ -28,7 +26,7 @@ QPixmap show(const Picture &picture, qreal devicePixelRatio) {
             return QPixmap::fromImage(
                 QImage(stored.data(), w, h, w * 4, QImage::Format_ARGB32_Premultiplied));
     }
-    return render(picture, devicePixelRatio);
+    return render(picture, zoom);
 }
 
 } // namespace art

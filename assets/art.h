@@ -18,12 +18,12 @@ struct Picture {
     const char *stored = nullptr;
 };
 
-// Draws the picture at the given device-pixel ratio, so it stays sharp on
-// scaled screens while keeping its size in logical pixels.
-QPixmap render(const Picture &picture, qreal devicePixelRatio);
+// Draws the picture with `zoom` pixels to each of its own, so that it is sharp
+// at any size.
+QPixmap render(const Picture &picture, qreal zoom);
 
 // The picture for the screen: its stored pixels where it has them and the
 // screen is not scaled, otherwise drawn afresh.
-QPixmap show(const Picture &picture, qreal devicePixelRatio);
+QPixmap show(const Picture &picture, qreal zoom);
 
 } // namespace art

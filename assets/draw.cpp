@@ -14,12 +14,10 @@ QFont sans(int pixels, bool bold) {
     return f;
 }
 
-QFont mono(int pixels, bool bold) {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+QPen rulePen(const QPainter &p) {
+    QPen pen(Qt::black, std::max(1, int(p.transform().m11())));
+    pen.setCosmetic(true);
+    return pen;
 }
 
 void drawTable(QPainter &p, QPointF origin, const Table &t) {
@@ -49,7 +47,7 @@ void drawTable(QPainter &p, QPointF origin, const Table &t) {
         y += h;
     }
     // The rules, drawn last so filled cells keep their edges.
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(rulePen(p));
     qreal ry = origin.y();
     for (size_t r = 0; r <= t.cells.size(); ++r) {
         p.drawLine(QPointF(origin.x(), ry), QPointF(origin.x() + width, ry));
@@ -65,50 +63,17 @@ void drawTable(QPainter &p, QPointF origin, const Table &t) {
     p.restore();
 }
 
-void drawListings(QPainter &p, QRectF area, const std::vector<Listing> &columns, int headerPixels,
-                  int codePixels) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const qreal w = area.width() / qreal(columns.size());
-    const qreal headerHeight = headerPixels + 8;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const QRectF column(area.left() + i * w, area.top(), w - 1, area.height() - 1);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(column);
-        p.drawLine(QPointF(column.left(), column.top() + headerHeight),
-                   QPointF(column.right(), column.top() + headerHeight));
-        p.setFont(sans(headerPixels, true));
-        p.drawText(QRectF(column.left(), column.top(), column.width(), headerHeight), Qt::AlignCenter,
-                   columns[i].language);
-        p.setFont(mono(codePixels));
-        const qreal line = codePixels + 2;
-        qreal y = column.top() + headerHeight + 3;
-        for (const QString &text : columns[i].lines) {
-            p.drawText(QRectF(column.left() + 4, y, column.width() - 6, line),
-                       Qt::AlignLeft | Qt::AlignVCenter, text);
-            y += line;
-        }
-    }
-    p.restore();
-}
-
-void drawArrow(QPainter &p, QPointF a, QPointF b, qreal gap, qreal head) {
-    const QLineF full(a, b);
-    const qreal length = full.length();
-    if (length <= gap)
-        return;
-    QLineF shaft(a, a + (b - a) * ((length - gap) / length));
+void drawArrow(QPainter &p, QPointF from, QPointF to) {
+    constexpr qreal HeadLength = 9, HeadHalfWidth = 3.5;
+    const QLineF road(from, to);
+    const QPointF along = (to - from) / road.length(), across(-along.y(), along.x());
+    const QPointF tip = road.pointAt(0.55) + along * HeadLength / 2, base = tip - along * HeadLength;
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
-    p.drawLine(shaft);
-    const qreal angle = qDegreesToRadians(shaft.angle());
-    const QPointF tip = shaft.p2();
-    const QPointF back(-qCos(angle) * head, qSin(angle) * head);
-    const QPointF side(-qSin(angle) * head * 0.4, -qCos(angle) * head * 0.4);
-    p.setBrush(Qt::black);
+    p.drawLine(road);
     p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF{tip, tip + back + side, tip + back - side});
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF{tip, base + across * HeadHalfWidth, base - across * HeadHalfWidth});
     p.restore();
 }
 

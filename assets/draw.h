@@ -14,7 +14,9 @@ namespace art {
 
 // Picture fonts are sized in pixels so a picture looks the same at any dpi.
 QFont sans(int pixels, bool bold = false);
-QFont mono(int pixels, bool bold = false);
+
+// A whole number of pixels wide at any zoom, or some rules would come out thicker.
+QPen rulePen(const QPainter &p);
 
 // A ruled table. cells[r][c]; widths and heights in pixels; the table's
 // top-left corner at origin. A cell whose text is "\x01" is filled black.
@@ -34,17 +36,9 @@ struct Table {
 inline const QString Black = QStringLiteral("\x01");
 void drawTable(QPainter &p, QPointF origin, const Table &t);
 
-// Program listings side by side, each in a framed column with its language
-// named at the head.
-struct Listing {
-    QString language;
-    QStringList lines;
-};
-void drawListings(QPainter &p, QRectF area, const std::vector<Listing> &columns, int headerPixels = 12,
-                  int codePixels = 11);
-
-// A straight arrow from a to b whose head ends short of b by `gap` pixels.
-void drawArrow(QPainter &p, QPointF a, QPointF b, qreal gap = 0, qreal head = 7);
+// A one-way road. Its arrowhead stands half-way along, since the heads of roads
+// that meet at a town would merge there.
+void drawArrow(QPainter &p, QPointF from, QPointF to);
 
 // A town or station: a dot with its name beside it.
 void drawPoint(QPainter &p, QPointF at, const QString &name, QPointF labelOffset, qreal radius = 3);

@@ -9,16 +9,22 @@ using namespace form13;
 
 constexpr int Width = 452, Height = 172;
 
-// Where each station stands in a scheme's box, the five round a pentagon.
-constexpr QPointF place[StationCount] = {{70, 16}, {120, 38}, {22, 38}, {40, 74}, {100, 74}};
-// Where its name goes, from the dot.
-constexpr QPointF nameOffset[StationCount] = {{0, -11}, {10, -2}, {-10, -2}, {-9, 5}, {9, 5}};
+// Where each station stands in a scheme's box, and its name from the dot.
+struct Layout {
+    QPointF place[StationCount], nameOffset[StationCount];
+};
+constexpr Layout Pentagon = {{{70, 16}, {120, 38}, {22, 38}, {40, 74}, {100, 74}},
+                             {{0, -11}, {10, -2}, {-10, -2}, {-9, 5}, {9, 5}}};
+// Scheme 1's lines would cross on the pentagon.
+constexpr Layout Envelope = {{{36, 14}, {116, 14}, {36, 72}, {116, 72}, {76, 44}},
+                             {{-10, 0}, {10, 0}, {-10, 0}, {10, 0}, {9, 8}}};
 
 int index(char station) {
     return station - stations[0];
 }
 
 void drawScheme(QPainter &p, QPointF origin, int number, const std::array<Road, 7> &roads) {
+    const auto &[place, nameOffset] = number == 1 ? Envelope : Pentagon;
     p.save();
     // Half a pixel in, so level lines fall on one row of pixels.
     p.translate(origin + QPointF(0.5, 0.5));

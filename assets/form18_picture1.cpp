@@ -2,46 +2,59 @@
 
 namespace art {
 
-namespace form18 {
-std::vector<Listing> listings() {
-    const QString n = QString::number(int(Dat.size())), c0 = QString::number(countStart),
-                  t = QString::number(threshold), step = QString::number(countStep);
-    Listing algorithmic{QStringLiteral("Алгоритмический язык"),
-                        {"алг", "нач", "цел таб Dat[1:" + n + "]", "цел k, count"}};
-    Listing basic{QStringLiteral("Бейсик"), {"DEFINT A-Z", "DIM Dat(1 TO " + n + ")"}};
-    Listing pascal{
-        QStringLiteral("Паскаль"),
-        {"var k, count: integer;", "    Dat: array[1.." + n + "]", "         of integer;", "begin"}};
-    for (size_t i = 0; i < Dat.size(); ++i) {
-        const QString index = QString::number(i + 1), value = QString::number(Dat[i]);
-        algorithmic.lines << "Dat[" + index + "] := " + value;
-        basic.lines << "Dat(" + index + ") = " + value;
-        pascal.lines << "Dat[" + index + "] := " + value + ";";
-    }
-    algorithmic.lines << "count := " + c0 << "нц для k от 1 до " + n << "  если Dat[k] >= " + t + " то"
-                      << "    count := count + " + step << "  все"
-                      << "кц"
-                      << "вывод count"
-                      << "кон";
-    basic.lines << "count = " + c0 << "FOR k = 1 TO " + n << "  IF Dat(k) >= " + t + " THEN"
-                << "    count = count + " + step << "  END IF"
-                << "NEXT k"
-                << "PRINT count"
-                << "END";
-    pascal.lines << "count := " + c0 + ";"
-                 << "for k := 1 to " + n + " do"
-                 << "  if Dat[k] >= " + t + " then"
-                 << "    count := count + " + step + ";"
-                 << "writeln(count)"
-                 << "end.";
-    return {algorithmic, basic, pascal};
-}
-} // namespace form18
+const Listing Form18Listing{
+    .size = {515, 277},
+    .school = R"(
+алг
+нач
+  цел k, count
+  цел таб Dat[1:7]
+  Dat[1]:=3; Dat[2]:=-1
+  Dat[3]:=2; Dat[4]:=0
+  Dat[5]:=0; Dat[6]:=4
+  Dat[7]:=-2; count:=0
+  нц для k от 1 до 7
+    если Dat[k] >= 0 то
+      count := count + 1
+    все
+  кц
+  вывод count
+кон
+)",
+    .basic = R"(
+DIM k AS INTEGER
+DIM count AS INTEGER
+DIM Dat(7) AS INTEGER
+Dat(1)=3: Dat(2)=-1
+Dat(3)=2: Dat(4)=0
+Dat(5)=0: Dat(6)=4
+Dat(7)=-2: count=0
+FOR k = 1 TO 7
+  IF Dat(k) >= 0 THEN
+    count = count + 1
+  END IF
+NEXT k
+PRINT count
+END
+)",
+    .pascal = R"(
+var
+  k, count: integer;
+  Dat: array[1..7]
+    of integer;
+begin
+  Dat[1]:=3; Dat[2]:=-1;
+  Dat[3]:=2; Dat[4]:=0;
+  Dat[5]:=0; Dat[6]:=4;
+  Dat[7]:=-2; count:=0;
+  for k := 1 to 7 do
+    if Dat[k] >= 0 then
+      count := count + 1;
+  writeln(count);
+end.
+)",
+};
 
-static void paint(QPainter &p) {
-    drawListings(p, QRectF(0, 0, 515, 277), form18::listings(), 12, 11);
-}
-
-const Picture Form18Picture1{{515, 277}, paint};
+const Picture Form18Picture1{Form18Listing.size, [](QPainter &p) { Form18Listing.paint(p); }};
 
 } // namespace art

@@ -14,13 +14,8 @@ QPointF where(char16_t name) {
 } // namespace
 
 static void paint(QPainter &p) {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    for (const form19::Road &r : form19::roads) {
-        const QPointF from = where(r.from), to = where(r.to);
-        const QLineF road(from, to);
-        // Start just off the dot and stop short of the next one.
-        drawArrow(p, road.pointAt(4 / road.length()), to, 5);
-    }
+    for (const form19::Road &r : form19::roads)
+        drawArrow(p, where(r.from), where(r.to));
     for (const form19::Town &t : form19::towns)
         drawPoint(p, t.at, QString(QChar(t.name)), t.labelOffset);
 }

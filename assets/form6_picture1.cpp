@@ -7,7 +7,7 @@ namespace art {
 static void paint(QPainter &p) {
     const int cellWidth = 96, cellHeight = 18;
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(rulePen(p));
     p.setFont(sans(13, true));
     for (int c = 0; c < LetterCodeColumns; ++c) {
         for (int r = 0; r < LetterCodeRows; ++r) {
@@ -16,9 +16,10 @@ static void paint(QPainter &p) {
             const int number = c * LetterCodeRows + r + 1;
             if (number > Alphabet.size())
                 continue;
-            const QRect inner = cell.adjusted(8, 0, -10, 0);
-            p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, Alphabet.mid(number - 1, 1));
-            p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, QString::number(number));
+            // The pair keeps to the middle of its cell, away from its neighbours.
+            p.drawText(cell.adjusted(28, 0, -50, 0), Qt::AlignCenter, Alphabet.mid(number - 1, 1));
+            p.drawText(cell.adjusted(0, 0, -31, 0), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(number));
         }
     }
 }

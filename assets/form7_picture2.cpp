@@ -2,51 +2,41 @@
 
 namespace art {
 
-namespace form7 {
-std::vector<Listing> listings() {
-    const QString start = QString::number(Start), step = QString::number(Step), from = QString::number(From),
-                  to = QString::number(To);
-    return {
-        {QStringLiteral("Алгоритмический язык"),
-         {
-             QStringLiteral("алг"),
-             QStringLiteral("нач"),
-             QStringLiteral("  цел s, k"),
-             QStringLiteral("  s := %1").arg(start),
-             QStringLiteral("  нц для k от %1 до %2").arg(from, to),
-             QStringLiteral("    s := s - %1").arg(step),
-             QStringLiteral("  кц"),
-             QStringLiteral("  вывод s"),
-             QStringLiteral("кон"),
-         }},
-        {QStringLiteral("Бейсик"),
-         {
-             QStringLiteral("DIM s, k AS INTEGER"),
-             QStringLiteral("s = %1").arg(start),
-             QStringLiteral("FOR k = %1 TO %2").arg(from, to),
-             QStringLiteral("  s = s - %1").arg(step),
-             QStringLiteral("NEXT k"),
-             QStringLiteral("PRINT s"),
-             QStringLiteral("END"),
-         }},
-        {QStringLiteral("Паскаль"),
-         {
-             QStringLiteral("var s, k: integer;"),
-             QStringLiteral("begin"),
-             QStringLiteral("  s := %1;").arg(start),
-             QStringLiteral("  for k := %1 to %2 do").arg(from, to),
-             QStringLiteral("    s := s - %1;").arg(step),
-             QStringLiteral("  writeln(s);"),
-             QStringLiteral("end."),
-         }},
-    };
-}
-} // namespace form7
+const Listing Form7Listing{
+    .size = {489, 158},
+    .school = R"(
+алг
+нач
+  цел s, k
+  s := 50
+  нц для k от 0 до 8
+    s := s - 4
+  кц
+  вывод s
+кон
+)",
+    .basic = R"(
+DIM s AS INTEGER
+DIM k AS INTEGER
+s = 50
+FOR k = 0 TO 8
+  s = s - 4
+NEXT k
+PRINT s
+END
+)",
+    .pascal = R"(
+var
+  s, k: integer;
+begin
+  s := 50;
+  for k := 0 to 8 do
+    s := s - 4;
+  writeln(s);
+end.
+)",
+};
 
-static void paint(QPainter &p) {
-    drawListings(p, QRectF(0, 0, 489, 158), form7::listings(), 12, 11);
-}
-
-const Picture Form7Picture2{{489, 158}, paint};
+const Picture Form7Picture2{Form7Listing.size, [](QPainter &p) { Form7Listing.paint(p); }};
 
 } // namespace art

@@ -2,91 +2,68 @@
 
 namespace art {
 
-namespace form8 {
-namespace {
-// "Dat[1] := 7; Dat[2] := 7" and so on, two elements a line; `assign` is the
-// language's assignment with its index brackets, `end` closes a statement.
-QStringList fill(const QString &open, const QString &close, const QString &assign, const QString &separator,
-                 const QString &end) {
-    QStringList lines;
-    for (size_t i = 0; i < Dat.size(); i += 2) {
-        auto one = [&](size_t at) {
-            return QStringLiteral("Dat%1%2%3%4%5").arg(open).arg(at + 1).arg(close, assign).arg(Dat[at]);
-        };
-        lines << one(i) + separator + one(i + 1) + end;
-    }
-    return lines;
-}
-} // namespace
+const Listing Form8Listing{
+    .size = {486, 254},
+    .school = R"(
+алг
+нач
+  цел k, m, term
+  цел таб Dat[1:8]
+  Dat[1]:=7; Dat[2]:=7
+  Dat[3]:=6; Dat[4]:=8
+  Dat[5]:=4; Dat[6]:=5
+  Dat[7]:=4; Dat[8]:=7
+  term:=1; m:=Dat[1]
+  нц для k от 2 до 8
+    если Dat[k] < m то
+      m := Dat[k]
+      term := k
+    все
+  кц
+  вывод term
+кон
+)",
+    .basic = R"(
+DIM k AS INTEGER
+DIM m AS INTEGER
+DIM term AS INTEGER
+DIM Dat(8) AS INTEGER
+Dat(1)=7: Dat(2)=7
+Dat(3)=6: Dat(4)=8
+Dat(5)=4: Dat(6)=5
+Dat(7)=4: Dat(8)=7
+term=1: m=Dat(1)
+FOR k = 2 TO 8
+  IF Dat(k) < m THEN
+    m = Dat(k)
+    term = k
+  END IF
+NEXT k
+PRINT term
+END
+)",
+    .pascal = R"(
+var
+  k, m, term: integer;
+  Dat: array[1..8]
+    of integer;
+begin
+  Dat[1]:=7; Dat[2]:=7;
+  Dat[3]:=6; Dat[4]:=8;
+  Dat[5]:=4; Dat[6]:=5;
+  Dat[7]:=4; Dat[8]:=7;
+  term:=1; m:=Dat[1];
+  for k := 2 to 8 do
+    if Dat[k] < m then
+    begin
+      m := Dat[k];
+      term := k;
+    end;
+  writeln(term);
+end.
+)",
+};
 
-std::vector<Listing> listings() {
-    const QString first = QString::number(FirstTerm), from = QString::number(From), to = QString::number(To),
-                  size = QString::number(Dat.size());
-    QStringList algorithmic = {
-        QStringLiteral("алг"),
-        QStringLiteral("нач"),
-        QStringLiteral("цел таб Dat[1:%1]").arg(size),
-        QStringLiteral("цел k, m, term"),
-    };
-    algorithmic << fill("[", "]", " := ", "; ", "");
-    algorithmic << QStringList{
-        QStringLiteral("term := %1; m := Dat[%1]").arg(first),
-        QStringLiteral("нц для k от %1 до %2").arg(from, to),
-        QStringLiteral("  если Dat[k] < m то"),
-        QStringLiteral("    m := Dat[k]"),
-        QStringLiteral("    term := k"),
-        QStringLiteral("  все"),
-        QStringLiteral("кц"),
-        QStringLiteral("вывод term"),
-        QStringLiteral("кон"),
-    };
-
-    QStringList basic = {
-        QStringLiteral("DIM Dat(%1) AS INTEGER").arg(size),
-        QStringLiteral("DIM k, m, term AS INTEGER"),
-    };
-    basic << fill("(", ")", " = ", ": ", "");
-    basic << QStringList{
-        QStringLiteral("term = %1: m = Dat(%1)").arg(first),
-        QStringLiteral("FOR k = %1 TO %2").arg(from, to),
-        QStringLiteral("  IF Dat(k) < m THEN"),
-        QStringLiteral("    m = Dat(k)"),
-        QStringLiteral("    term = k"),
-        QStringLiteral("  END IF"),
-        QStringLiteral("NEXT k"),
-        QStringLiteral("PRINT term"),
-        QStringLiteral("END"),
-    };
-
-    QStringList pascal = {
-        QStringLiteral("var k, m, term: integer;"),
-        QStringLiteral("  Dat: array[1..%1]").arg(size),
-        QStringLiteral("       of integer;"),
-        QStringLiteral("begin"),
-    };
-    pascal << fill("[", "]", " := ", "; ", ";");
-    pascal << QStringList{
-        QStringLiteral("term := %1; m := Dat[%1];").arg(first),
-        QStringLiteral("for k := %1 to %2 do").arg(from, to),
-        QStringLiteral("  if Dat[k] < m then"),
-        QStringLiteral("  begin"),
-        QStringLiteral("    m := Dat[k];"),
-        QStringLiteral("    term := k"),
-        QStringLiteral("  end;"),
-        QStringLiteral("writeln(term);"),
-        QStringLiteral("end."),
-    };
-
-    return {{QStringLiteral("Алгоритмический язык"), algorithmic},
-            {QStringLiteral("Бейсик"), basic},
-            {QStringLiteral("Паскаль"), pascal}};
-}
-} // namespace form8
-
-static void paint(QPainter &p) {
-    drawListings(p, QRectF(0, 0, 486, 254), form8::listings(), 12, 10);
-}
-
-const Picture Form8Picture1{{486, 254}, paint};
+const Picture Form8Picture1{Form8Listing.size, [](QPainter &p) { Form8Listing.paint(p); }};
 
 } // namespace art

@@ -14,19 +14,15 @@ const form9::Town &town(char16_t name) {
 }
 
 QPointF at(const form9::Town &t) {
-    return QPointF(t.x, t.y);
+    return QPointF(t.x + 0.5, t.y + 0.5);
 }
 } // namespace
 
 static void paint(QPainter &p) {
-    for (const form9::Road &r : form9::Roads) {
-        const QPointF a = at(town(r.from)), b = at(town(r.to));
-        // Start clear of the dot too, so the roads meet at the town, not on it.
-        const QPointF start = a + (b - a) * (4 / QLineF(a, b).length());
-        drawArrow(p, start, b, 5, 7);
-    }
+    for (const form9::Road &r : form9::Roads)
+        drawArrow(p, at(town(r.from)), at(town(r.to)));
     for (const form9::Town &t : form9::Towns)
-        drawPoint(p, at(t), QString(QChar(t.name)), QPointF(t.labelDx, t.labelDy), 3.5);
+        drawPoint(p, at(t), QString(QChar(t.name)), QPointF(t.labelDx, t.labelDy));
 }
 
 const Picture Form9Picture1{{155, 132}, paint};

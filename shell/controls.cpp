@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <climits>
 
@@ -36,6 +38,30 @@ class Frame : public QGroupBox {
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(caption, Qt::AlignCenter, title());
     }
+};
+
+// Draws its circle level with its text rather than in the middle of its box.
+// The whole box takes the click.
+class OptionButton : public QRadioButton {
+  public:
+    OptionButton(QWidget *parent, int textTop) : QRadioButton(parent), textTop_(textTop) {}
+
+  protected:
+    bool hitButton(const QPoint &at) const override { return rect().contains(at); }
+
+    void paintEvent(QPaintEvent *) override {
+        constexpr int LineHeight = 17; // pixels at full size
+        QStylePainter p(this);
+        QStyleOptionButton look;
+        initStyleOption(&look);
+        look.rect = QRect(0, 0, LineHeight, LineHeight);
+        p.translate(0, textTop_);
+        p.scale(layoutScale(), layoutScale());
+        p.drawControl(QStyle::CE_RadioButton, look);
+    }
+
+  private:
+    int textTop_;
 };
 
 class Line : public QWidget {
@@ -85,10 +111,8 @@ QGroupBox *frame(QWidget *in, const char *name, Twips where, const QString &capt
     return g;
 }
 
-QRadioButton *option(QWidget *in, const char *name, Twips where) {
-    auto *o = place(new QRadioButton(in), name, where);
-    o->setAutoExclusive(true);
-    return o;
+QRadioButton *option(QWidget *in, const char *name, Twips where, int textTop) {
+    return place(new OptionButton(in, textTop - px(where.top)), name, where);
 }
 
 QLineEdit *textBox(QWidget *in, const char *name, Twips where, const QFont &font) {
@@ -102,7 +126,10 @@ QLineEdit *textBox(QWidget *in, const char *name, Twips where, const QFont &font
 
 static QLabel *pictureLabel(QWidget *in, const char *name, Twips where, const art::Picture &art) {
     auto *l = place(new QLabel(in), name, where);
-    l->setPixmap(art::show(art, qApp->devicePixelRatio()));
+    // Drawn with exactly the pixels that the display gives it, so never resampled.
+    QPixmap pixels = art::show(art, qApp->devicePixelRatio() * layoutScale());
+    pixels.setDevicePixelRatio(qApp->devicePixelRatio());
+    l->setPixmap(pixels);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }

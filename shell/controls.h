@@ -25,9 +25,9 @@ QPushButton *button(QWidget *in, const char *name, Twips place, const QString &t
 // A captioned frame; its controls are placed from its top-left corner.
 QGroupBox *frame(QWidget *in, const char *name, Twips place, const QString &caption, const QFont &font);
 
-// An option button without text, exclusive among the option buttons of its
-// container.
-QRadioButton *option(QWidget *in, const char *name, Twips place);
+// An option button without text. Its circle stands level with a line of text
+// whose top is `textTop` pixels down the same container.
+QRadioButton *option(QWidget *in, const char *name, Twips place, int textTop);
 
 // A single-line text box, empty, editable, with no length limit.
 QLineEdit *textBox(QWidget *in, const char *name, Twips place, const QFont &font);

@@ -3,6 +3,7 @@
 #include "assets/icon.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace vb {
 
@@ -14,6 +15,8 @@ Program::Program() {
     // the last shown screen on the way to the next must not.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    const QScreen *display = QApplication::primaryScreen();
+    fitToDesktop(display->geometry(), display->availableGeometry());
     screens_.setVisible("Form1", true);
 }
 

@@ -57,7 +57,11 @@ QFont Font(const char *family, qreal points, int style) {
     if (name.startsWith(u'@'))
         name.remove(0, 1);
     QFont f(installedFamily(name));
-    f.setPointSizeF(points);
+    // Glyphs come in whole pixel sizes; rounding up would overflow a shrunken box.
+    if (layoutScale() < 1)
+        f.setPixelSize(int(points * 96 / 72 * layoutScale() + 0.001));
+    else
+        f.setPointSizeF(points);
     f.setWeight(style & Black ? QFont::Black : style & Bold ? QFont::Bold : QFont::Normal);
     f.setItalic(style & Italic);
     // The program's own texts are all in fonts that hold every letter they
@@ -74,7 +78,7 @@ void installFontSubstitutes() {
 
 Form::Form(const char *name, const QString &caption, WindowStyle style, Twips client)
     : QWidget(nullptr, style == WindowStyle::Borderless ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window),
-      style_(style), stored_(client.toPixels()) {
+      style_(style), stored_(client.toDesktop()) {
     setObjectName(QString::fromUtf8(name));
     setWindowTitle(caption);
     setGeometry(stored_); // the client area, whatever frame the window gets

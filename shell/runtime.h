@@ -2,26 +2,15 @@
 // Visible put, focus order and the end of the program.
 #pragma once
 
+#include "shell/units.h"
+
 #include <QFont>
-#include <QRect>
 #include <QWidget>
 
 #include <initializer_list>
 #include <vector>
 
 namespace vb {
-
-// Layouts are stored in twips; the screens are laid out at 15 twips a pixel.
-constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) {
-    return (twips >= 0 ? twips + TwipsPerPixel / 2 : twips - TwipsPerPixel / 2) / TwipsPerPixel;
-}
-
-// left, top, width, height in twips.
-struct Twips {
-    int left, top, width, height;
-    QRect toPixels() const { return {px(left), px(top), px(width), px(height)}; }
-};
 
 enum class WindowStyle {
     Borderless, // no border, no title bar, no taskbar entry

@@ -2,6 +2,7 @@
 // kept, hidden or shown, until the program ends.
 #pragma once
 
+#include "shell/inputguard.h"
 #include "shell/runtime.h"
 
 #include <QStringList>
@@ -36,6 +37,7 @@ class Screens {
 
   private:
     std::map<QString, std::unique_ptr<Form>> forms_;
+    InputGuard inputGuard_;
     bool ended_ = false;
 };
 

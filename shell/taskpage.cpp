@@ -28,8 +28,8 @@ QFont pageButton() {
 } // namespace fonts
 
 namespace {
-// Room between a button and the text beside it, in pixels.
-constexpr int TextGap = 4;
+// Room between a button and the text beside it, in twips.
+constexpr int TextGap = 60;
 
 QRect rectIn(QWidget *w, QWidget *target) {
     QWidget *top = w->window();
@@ -59,25 +59,24 @@ QLineEdit *TaskPage::answer(QWidget *frame, int task, const char *labelName, QPo
 std::array<QRadioButton *, 4> TaskPage::optionRow(int task, QWidget *buttonsIn,
                                                   const std::array<Choice, 4> &choices, QWidget *labelIn,
                                                   const char *labelName, Twips labelPlace, TextSide side) {
-    std::array<QRadioButton *, 4> buttons;
-    for (size_t i = 0; i < 4; ++i)
-        buttons[i] = option(buttonsIn, choices[i].button, choices[i].place);
-
     // The row label spans the row; each text sits in the room between its
     // own button and the neighbour on the side it stands.
     auto *row = new QWidget(labelIn);
     row->setObjectName(QString::fromUtf8(labelName));
     row->setGeometry(labelPlace.toPixels());
     makePassive(row);
+    std::array<QRadioButton *, 4> buttons;
+    for (size_t i = 0; i < 4; ++i)
+        buttons[i] = option(buttonsIn, choices[i].button, choices[i].place, rectIn(row, buttonsIn).top());
     for (size_t i = 0; i < 4; ++i) {
         const QRect own = rectIn(buttons[i], row);
         int from, to;
         if (side == TextSide::Right) {
-            from = own.right() + 1 + TextGap;
+            from = own.right() + 1 + px(TextGap);
             to = i + 1 < 4 ? rectIn(buttons[i + 1], row).left() : row->width();
         } else {
             from = i > 0 ? rectIn(buttons[i - 1], row).right() + 1 : 0;
-            to = own.left() - TextGap;
+            to = own.left() - px(TextGap);
         }
         // A text never leaves its row label, even where a button stands
         // past the label's edge.
@@ -100,8 +99,9 @@ std::array<QRadioButton *, 4> TaskPage::optionColumn(int task, QWidget *buttonsI
                                                      const std::array<ColumnChoice, 4> &choices) {
     std::array<QRadioButton *, 4> buttons;
     for (size_t i = 0; i < 4; ++i) {
-        buttons[i] = option(buttonsIn, choices[i].button, choices[i].place);
-        label(labelsIn, choices[i].label, choices[i].labelPlace, choices[i].text, fonts::statement());
+        QLabel *text =
+            label(labelsIn, choices[i].label, choices[i].labelPlace, choices[i].text, fonts::statement());
+        buttons[i] = option(buttonsIn, choices[i].button, choices[i].place, rectIn(text, buttonsIn).top());
     }
     recordsOption(task, buttons);
     return buttons;

@@ -1,6 +1,8 @@
 #include "harness.h"
 
+#include <QGroupBox>
 #include <QPushButton>
+#include <QTextLayout>
 
 namespace harness {
 
@@ -23,7 +25,8 @@ void resetTestState() {
     Module1::CorrectCount = 0;
 }
 
-Run::Run() {
+Run::Run(const QRect &workArea) {
+    vb::fitToDesktop(RoomyDesktop, workArea);
     vb::installFontSubstitutes();
     resetTestState();
 }
@@ -75,10 +78,6 @@ QStringList tabWalk(int n) {
     return names;
 }
 
-} // namespace harness
-
-namespace harness {
-
 void type(QWidget *w, const QString &text) {
     for (QChar c : text) {
         if (c.unicode() < 0x80)
@@ -98,9 +97,45 @@ QRect textRect(const QLabel *l) {
     return QRect(l->mapTo(l->window(), needed.topLeft()), needed.size());
 }
 
-} // namespace harness
+QRegion textLines(const QLabel *l) {
+    QTextLayout layout(l->text().replace(u'\n', QChar::LineSeparator), l->font());
+    layout.setTextOption(QTextOption(l->alignment()));
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(l->width());
+    layout.endLayout();
+    QRegion lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines +=
+            layout.lineAt(i).naturalTextRect().toRect().translated(0, i * l->fontMetrics().lineSpacing());
+    return lines.translated(inWindow(l).topLeft()) & textRect(l);
+}
 
-namespace harness {
+QRect inWindow(const QWidget *w) {
+    return {w->mapTo(w->window(), QPoint()), w->size()};
+}
+
+QString shownText(const QWidget *w) {
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
+QLabel *textBeside(const QRadioButton *button) {
+    const QRect box = inWindow(button);
+    for (QLabel *l : button->window()->findChildren<QLabel *>()) {
+        const QRect text = textRect(l);
+        const int gap = qMax(text.left() - box.right(), box.left() - text.right());
+        if (!l->text().isEmpty() && gap > 0 && gap <= 8 && text.center().y() >= box.top() &&
+            text.center().y() <= box.bottom())
+            return l;
+    }
+    return nullptr;
+}
 
 void score() {
     vb::Screens::current()->setVisible("Form12", true);

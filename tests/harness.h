@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 
@@ -29,10 +30,12 @@ class ScreenLog : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
+inline constexpr QRect RoomyDesktop(0, 0, 1280, 1024);
+
 // A fresh run: no screen created, the test state as at program start.
 class Run {
   public:
-    Run();
+    explicit Run(const QRect &workArea = RoomyDesktop);
     ~Run();
     vb::Screens screens;
     ScreenLog log;
@@ -66,6 +69,13 @@ void type(QWidget *w, const QString &text);
 // Where a label's text lands, in its window's coordinates, as QLabel lays it
 // out (a closing line break adds an empty line that shows nothing).
 QRect textRect(const QLabel *l);
+// The same, line by line: a short line leaves the room beside it free.
+QRegion textLines(const QLabel *l);
+QRect inWindow(const QWidget *w);
+// A label's text, a button's or a frame's caption; "" for other controls.
+QString shownText(const QWidget *w);
+// The text that stands just left or right of an option button; nullptr if none does.
+QLabel *textBeside(const QRadioButton *button);
 
 void resetTestState();
 

@@ -1,5 +1,4 @@
-// Answers survive whatever a pupil (or the clipboard) puts into a box, and
-// a double click on a page button moves on as the screens lie.
+// Answers survive whatever a pupil (or the clipboard) puts into a box.
 #include "harness.h"
 
 #include <QClipboard>
@@ -96,60 +95,6 @@ class HostileTest : public QObject {
         QVERIFY(box->text().size() > 7000);
         before[7] = box->text();
         QCOMPARE(Module1::AnswerSheet, before); // no other task moved
-    }
-
-    // The second click of a double click lands on whatever the next screen
-    // shows at that place: nothing, as a rule, since the windows differ in
-    // place; where it is the next page's own page button (Form19's lies under
-    // Form20's), that page moves on too, its tasks unanswered.
-    void doubleClickOnEveryPageButton_data() {
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QStringList>("skipped");
-        QTest::newRow("variant 1") << 1 << QStringList{};
-        QTest::newRow("variant 2") << 2 << QStringList{"Form20"};
-    }
-    void doubleClickOnEveryPageButton() {
-        QFETCH(int, variant);
-        QFETCH(QStringList, skipped);
-        harness::Run run;
-        run.start();
-        harness::click(control<QPushButton>("Form1", "Command1"));
-        harness::click(control<QPushButton>("Form2", variant == 1 ? "Command1" : "Command2"));
-        auto pageButton = [](vb::Form *f) -> QPushButton * {
-            for (QPushButton *b : f->findChildren<QPushButton *>())
-                if (b->text() == "ДАЛЕЕ" || b->text() == "ИТОГИ  ТЕСТА")
-                    return b;
-            return nullptr;
-        };
-        QStringList seen, skips;
-        while (!run.visible().contains("Form12")) {
-            QCOMPARE(run.visible().size(), 1);
-            vb::Form *f = run.form(qPrintable(run.visible().first()));
-            seen << f->objectName();
-            QPushButton *button = pageButton(f);
-            QVERIFY(button);
-            const QPoint at = button->mapToGlobal(button->rect().center());
-            harness::click(button);
-            if (QWidget *under = QApplication::widgetAt(at)) {
-                auto *next = qobject_cast<vb::Form *>(under->window());
-                QVERIFY(next);
-                if (under == pageButton(next))
-                    skips << next->objectName();
-                else // a frame, a label or the window: nothing to press
-                    QVERIFY2(!qobject_cast<QAbstractButton *>(under) && !qobject_cast<QLineEdit *>(under),
-                             qPrintable(f->objectName() + " second click lands on " + under->objectName()));
-                QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
-                QCoreApplication::processEvents();
-            }
-        }
-        QCOMPARE(skips, skipped);
-        QStringList chain;
-        for (int n = variant == 1 ? 3 : 13, last = n + 8; n <= last; ++n)
-            if (!skipped.contains(QStringLiteral("Form%1").arg(n)))
-                chain << QStringLiteral("Form%1").arg(n);
-        QCOMPARE(seen, chain);
-        for (int t = 1; t <= 18; ++t)
-            QCOMPARE(Module1::AnswerSheet[t], QString()); // nothing was answered on the way
     }
 };
 

@@ -276,7 +276,6 @@ class ShellTest : public QObject {
         QCOMPARE(stored.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
         const QPixmap sharp = art::show(art::Form1Image1, 2.0);
         QCOMPARE(sharp.size(), QSize(500, 702));
-        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(250, 351));
     }
 
     void startAttemptLoadsKeyAndClearsSheet() {

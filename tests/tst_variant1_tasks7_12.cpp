@@ -2,6 +2,7 @@
 // pages show, every edit of an answer box reaches the answer sheet as typed,
 // and the pages lead on in their order.
 #include "harness.h"
+#include "pascal.h"
 #include "solve.h"
 
 #include "assets/form6_picture1.h"
@@ -28,10 +29,6 @@ const QString &key(int task) {
 QString labelText(const char *form, const char *name) {
     auto *l = harness::control<QLabel>(form, name);
     return l ? l->text() : QString();
-}
-
-QString joined(const art::Listing &l) {
-    return l.lines.join(u'\n');
 }
 
 // Types into a box the way a pupil does, after giving it the focus.
@@ -155,74 +152,14 @@ class Variant1Tasks7to12Test : public QObject {
         QCOMPARE(QString::number(vars.at("a")), key(8));
     }
 
-    void task9RunsTheListedLoop() {
-        using namespace art::form7;
-        int s = Start;
-        for (int k = From; k <= To; ++k)
-            s -= Step;
-        QCOMPARE(QString::number(s), key(9));
+    void task9EveryColumnPrintsTheKey() {
+        for (const art::Listing::Column &column : art::Form7Listing.columns())
+            QCOMPARE(pascal::outputOf(column), key(9));
     }
 
-    // Each column is the same program, written with the same constants.
-    void task9ListingShowsItsConstants() {
-        using namespace art::form7;
-        const auto columns = listings();
-        QCOMPARE(columns.size(), size_t(3));
-        QCOMPARE(columns[0].language, QStringLiteral("Алгоритмический язык"));
-        QCOMPARE(columns[1].language, QStringLiteral("Бейсик"));
-        QCOMPARE(columns[2].language, QStringLiteral("Паскаль"));
-        const QRegularExpression start(QStringLiteral("^\\s*s :?= %1;?$").arg(Start),
-                                       QRegularExpression::MultilineOption);
-        const QRegularExpression step(QStringLiteral("^\\s*s :?= s - %1;?$").arg(Step),
-                                      QRegularExpression::MultilineOption);
-        const QRegularExpression loop(QStringLiteral("\\bk (:?= |от )%1 (TO|to|до) %2\\b").arg(From).arg(To));
-        const QRegularExpression print(QStringLiteral("^\\s*(вывод s|PRINT s|writeln\\(s\\);)$"),
-                                       QRegularExpression::MultilineOption);
-        for (const art::Listing &c : columns) {
-            const QString code = joined(c);
-            QVERIFY2(start.match(code).hasMatch(), qPrintable(c.language));
-            QVERIFY2(step.match(code).hasMatch(), qPrintable(c.language));
-            QVERIFY2(loop.match(code).hasMatch(), qPrintable(c.language));
-            QVERIFY2(print.match(code).hasMatch(), qPrintable(c.language));
-        }
-    }
-
-    void task10RunsTheListedLoop() {
-        using namespace art::form8;
-        int term = FirstTerm, m = Dat[FirstTerm - 1];
-        for (int k = From; k <= To; ++k)
-            if (Dat[k - 1] < m) {
-                m = Dat[k - 1];
-                term = k;
-            }
-        QCOMPARE(QString::number(term), key(10));
-    }
-
-    void task10ListingShowsItsData() {
-        using namespace art::form8;
-        const auto columns = listings();
-        QCOMPARE(columns.size(), size_t(3));
-        QCOMPARE(columns[0].language, QStringLiteral("Алгоритмический язык"));
-        QCOMPARE(columns[1].language, QStringLiteral("Бейсик"));
-        QCOMPARE(columns[2].language, QStringLiteral("Паскаль"));
-        for (const art::Listing &c : columns) {
-            const QString code = joined(c);
-            for (size_t i = 0; i < Dat.size(); ++i) {
-                const QRegularExpression element(
-                    QStringLiteral("\\bDat[\\[(]%1[\\])] :?= %2\\b").arg(i + 1).arg(Dat[i]));
-                QVERIFY2(element.match(code).hasMatch(),
-                         qPrintable(c.language + " Dat " + QString::number(i + 1)));
-            }
-            QVERIFY2(
-                QRegularExpression(QStringLiteral("\\bterm :?= %1\\b").arg(FirstTerm)).match(code).hasMatch(),
-                qPrintable(c.language));
-            QVERIFY2(
-                QRegularExpression(QStringLiteral("\\bk (:?= |от )%1 (TO|to|до) %2\\b").arg(From).arg(To))
-                    .match(code)
-                    .hasMatch(),
-                qPrintable(c.language));
-            QVERIFY2(code.contains("Dat[k] < m") || code.contains("Dat(k) < m"), qPrintable(c.language));
-        }
+    void task10EveryColumnPrintsTheKey() {
+        for (const art::Listing::Column &column : art::Form8Listing.columns())
+            QCOMPARE(pascal::outputOf(column), key(10));
     }
 
     void task11CountsThePaths() {

@@ -2,6 +2,7 @@
 // the pages show, every edit of a box lands in its own task's entry, and the
 // pages lead on in order.
 #include "harness.h"
+#include "pascal.h"
 #include "solve.h"
 
 #include "assets/form17_picture2.h"
@@ -42,18 +43,6 @@ QString labelText(const char *form, const char *name) {
 void type(const QString &text) {
     harness::type(harness::focused(), text);
 }
-
-// The integer literals of a listing column, in the order they are written.
-QList<int> literals(const art::Listing &column) {
-    QList<int> found;
-    static const QRegularExpression number(QStringLiteral("-?\\b\\d+\\b"));
-    for (const QString &line : column.lines)
-        for (const QRegularExpressionMatch &m : number.globalMatch(line))
-            found << m.captured().toInt();
-    return found;
-}
-
-const QStringList languages = {"Алгоритмический язык", "Бейсик", "Паскаль"};
 
 } // namespace
 
@@ -122,51 +111,14 @@ class Variant2Tasks7To12Test : public QObject {
         QCOMPARE(key(8), QString("10"));
     }
 
-    void task9ByRunningTheLoop() {
-        using namespace art::form17;
-        int a = aStart, b = bStart, turns = 0;
-        while (a != aStop && turns < 1000) {
-            a += aStep;
-            b += bFactor * a;
-            ++turns;
-        }
-        QCOMPARE(turns, 4);
-        QCOMPARE(QString::number(b), key(9));
-        QCOMPARE(key(9), QString("84"));
-
-        // Every column carries the same constants in the same places.
-        const std::vector<art::Listing> columns = listings();
-        QCOMPARE(columns.size(), size_t(3));
-        const QList<int> constants = {aStart, bStart, aStop, aStep, bFactor};
-        for (size_t i = 0; i < columns.size(); ++i) {
-            QCOMPARE(columns[i].language, languages[i]);
-            QCOMPARE(literals(columns[i]), constants);
-        }
-        QVERIFY(columns[0].lines.contains("нц пока a <> 10"));
+    void task9EveryColumnPrintsTheKey() {
+        for (const art::Listing::Column &column : art::Form17Listing.columns())
+            QCOMPARE(pascal::outputOf(column), key(9));
     }
 
-    void task10ByRunningTheLoop() {
-        using namespace art::form18;
-        int count = countStart;
-        for (int v : Dat)
-            if (v >= threshold)
-                count += countStep;
-        QCOMPARE(QString::number(count), key(10));
-        QCOMPARE(key(10), QString("5"));
-
-        const int n = int(Dat.size());
-        QCOMPARE(n, 7);
-        QList<int> constants = {1, n};
-        for (int i = 0; i < n; ++i)
-            constants << i + 1 << Dat[i];
-        constants << countStart << 1 << n << threshold << countStep;
-        const std::vector<art::Listing> columns = listings();
-        QCOMPARE(columns.size(), size_t(3));
-        for (size_t i = 0; i < columns.size(); ++i) {
-            QCOMPARE(columns[i].language, languages[i]);
-            QCOMPARE(literals(columns[i]), constants);
-        }
-        QVERIFY(columns[0].lines.contains("цел таб Dat[1:7]"));
+    void task10EveryColumnPrintsTheKey() {
+        for (const art::Listing::Column &column : art::Form18Listing.columns())
+            QCOMPARE(pascal::outputOf(column), key(10));
     }
 
     void task11ByCountingPaths() {

@@ -15,7 +15,7 @@ class Form8 : public TaskPage {
               fonts::statement());
         label(Frame1, "Label2", {720, 1200, 11055, 495},
               "Определите, что будет напечатано в результате работы следующего алгоритма, записанного на "
-              "трёх алгоритмических языках.",
+              "трёх алгоритмических языках. В ответе укажите одно целое число.",
               fonts::statement());
         auto *Picture1 = picture(Frame1, "Picture1", {1920, 1800, 7335, 3975}, art::Form8Picture1);
         auto *Text1 = answer(Frame1, 10, "Label1", {4320, 6240}, "Text1", {5280, 6000, 1815, 615});

@@ -1,14 +1,16 @@
 """A pupil's walk through one variant: each page with its answers, given as
-clicks on option buttons and text typed into answer boxes at the stored
-places, and the page button that moves on."""
+clicks on option buttons and text typed into answer boxes, and the page button
+that moves on."""
 import subprocess
 import time
 
-from xsession import App, AppTest, Screen, px
+from xsession import AppTest, Desktop, Screen, px
 
 TITLE = Screen(1050, 525)
 MENU = Screen(885, -180)
 RESULTS = Screen(765, 375)
+LOW_DESKTOPS = [Desktop(1366, 768, dpi=96, panel=40), Desktop(1920, 1080, dpi=144, panel=60)]
+MENU_BUTTON = (6360, 2880, 2655, 615)
 SCORE = (2160, 120, 6855, 495)
 EXIT = (2640, 10320, 1575, 615)
 # The result boxes of tasks 1 to 18 (left 10440, 615 x 375) by their tops.
@@ -35,25 +37,57 @@ def odd_ones(boxes):
 
 
 class Page:
-    """caption, window place, [(containers…, control, text or None)], page button."""
+    """caption, window (left, top, width), [(containers…, control, text or None)], page button."""
 
     def __init__(self, caption, where, answers, button, keys=()):
         self.caption = caption
-        self.screen = Screen(*where)
+        self.screen = Screen(*where[:2])
+        self.width = where[2]
         self.answers = answers
         self.button = button
         self.keys = keys  # keys pressed first, from the page's first focus
 
 
 class Walk(AppTest):
-    MENU_BUTTON = None
+    VARIANT_BUTTON = None
     PAGES = []
 
     def open_variant(self):
         self.app.wait_for("Form1")
-        self.app.click(*TITLE.at((6360, 2880, 2655, 615)))
+        self.app.click(*TITLE.at(MENU_BUTTON))
         self.app.wait_for("Меню")
-        self.app.click(*MENU.at(self.MENU_BUTTON))
+        self.app.click(*MENU.at(self.VARIANT_BUTTON))
+
+    def open_page(self, caption):
+        self.open_variant()
+        for page in self.PAGES:
+            self.app.wait_for(page.caption)
+            if page.caption == caption:
+                return
+            self.app.click(*page.screen.at(page.button))
+
+    def assertStaysOn(self, caption):
+        self.app.wait_for(caption)
+        time.sleep(1)  # for a press too many to take effect
+        self.assertEqual(self.app.captions(), [caption])
+
+    def check_low_screens(self):
+        """Every button on the way lies above the panel, and takes a click there."""
+        way = [("Form1", 10755, MENU_BUTTON), ("Меню", 11745, self.VARIANT_BUTTON),
+               *((page.caption, page.width, page.button) for page in self.PAGES),
+               ("Form12", 11685, SCORE), ("Form12", 11685, EXIT)]
+        for desktop in LOW_DESKTOPS:
+            with self.subTest(desktop):
+                self.start(desktop)
+                for step, (caption, width, button) in enumerate(way):
+                    window = self.app.wait_for(caption)
+                    self.app.screenshot(f"{self.SHOT}-{desktop.width}x{desktop.height}-{step:02}")
+                    left, top, across, down = (twips * window.width / width for twips in button)
+                    left, top = left + window.left, top + window.top
+                    self.assertTrue(0 <= left and left + across <= desktop.width, caption)
+                    self.assertTrue(0 <= top and top + down <= desktop.height - desktop.panel, caption)
+                    self.app.click(round(left + across / 2), round(top + down / 2))
+                self.assertEnds()
 
     def walk(self, answered, shot):
         """Walks the variant and returns the 18 result boxes as scored."""
@@ -85,8 +119,7 @@ class Walk(AppTest):
         """The key gives one verdict in all 18 boxes, nothing answered the
         other, and the key's has less ink: "ДА" against "НЕТ"."""
         right = self.walk(answered=True, shot=self.SHOT + "-scored")
-        self.app = App()
-        self.addCleanup(self.app.close)
+        self.start()
         wrong = self.walk(answered=False, shot=self.SHOT + "-unanswered")
         self.assertEqual(odd_ones(right), [], "tasks whose verdict differs from task 1's with the key")
         self.assertEqual(odd_ones(wrong), [], "tasks whose verdict differs from task 1's with nothing answered")

@@ -1,17 +1,18 @@
 """The real program under a private Xvfb server, driven by xdotool.
 
-There is no window manager: windows sit where the program puts them, and the
-places the screens store (in twips, 15 to the pixel) are screen coordinates.
+Unless a test asks for a desktop with a panel there is no window manager, and
+windows sit where the program puts them.
 """
+import collections
 import os
 import subprocess
 import tempfile
 import time
 import unittest
 
-from Xlib import X, Xatom, display as xdisplay, protocol
+from Xlib import X, Xatom, Xutil, display as xdisplay, error as xerror, protocol
 
-BINARY = os.environ.get("ZURK_BINARY", "")
+BINARY = os.environ["ZURK_BINARY"]
 SHOTS = os.environ.get("ZURK_SHOTS", os.path.join(tempfile.gettempdir(), "zurk-shots"))
 
 
@@ -20,11 +21,26 @@ def px(twips):
     return int((twips + 7) // 15) if twips >= 0 else -int((-twips + 7) // 15)
 
 
+def wait_until(condition, what, timeout=30):
+    deadline = time.monotonic() + timeout
+    while not (found := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited in vain for {what}")
+        time.sleep(0.02)
+    return found
+
+
+# `panel` is the height of a panel along the bottom; it comes with a window manager.
+Desktop = collections.namedtuple("Desktop", "width height dpi panel")
+ROOMY = Desktop(1280, 1024, dpi=96, panel=0)
+
+
 class XServer:
-    def __init__(self):
+    def __init__(self, desktop):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{desktop.width}x{desktop.height}x24",
+             "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -36,7 +52,35 @@ class XServer:
                 number += chunk
         self.name = ":" + number.decode().strip()
         self.x = xdisplay.Display(self.name)
+        self.root = self.x.screen().root
+        self.root.change_property(Xatom.RESOURCE_MANAGER, Xatom.STRING, 8, f"Xft.dpi:\t{desktop.dpi}\n".encode())
         self.add_cyrillic()
+        self.manager = None
+
+    def numbers(self, name):
+        """A numeric property of the root window."""
+        found = self.root.get_full_property(self.x.intern_atom(name), X.AnyPropertyType)
+        return list(found.value) if found else []
+
+    def start_manager_with_panel(self, desktop):
+        top = desktop.height - desktop.panel
+        panel = self.root.create_window(0, top, desktop.width, desktop.panel, 0, X.CopyFromParent,
+                                        background_pixel=0x3050a0)
+        atom = self.x.intern_atom
+        panel.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32, [atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                              [0, 0, 0, desktop.panel, 0, 0, 0, 0, 0, 0, 0, desktop.width - 1])
+        panel.set_wm_normal_hints(flags=Xutil.USPosition)  # or openbox would centre it
+        panel.map()
+        self.x.sync()
+        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.name),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: self.numbers("_NET_WORKAREA")[:4] == [0, 0, desktop.width, top], "the panel")
+
+    def top_levels(self):
+        if self.manager:
+            return [self.x.create_resource_object("window", w) for w in self.numbers("_NET_CLIENT_LIST")]
+        return self.root.query_tree().children
 
     def add_cyrillic(self):
         """Puts the Russian letters on spare keys, lower case plain and capitals
@@ -60,6 +104,9 @@ class XServer:
         self.x.sync()
 
     def stop(self):
+        if self.manager:
+            self.manager.kill()
+            self.manager.wait(10)
         self.x.close()
         self.proc.terminate()
         self.proc.wait(10)
@@ -70,7 +117,8 @@ class Window:
         self.win = win
         self.x = x
         geometry = win.get_geometry()
-        self.left, self.top = geometry.x, geometry.y
+        corner = geometry.root.translate_coords(win, 0, 0)
+        self.left, self.top = corner.x, corner.y
         self.width, self.height = geometry.width, geometry.height
         self.caption = self.prop("_NET_WM_NAME", "UTF8_STRING") or ""
         types = win.get_full_property(x.intern_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM)
@@ -94,10 +142,10 @@ class Window:
 class App:
     """One run of the program on its own X server."""
 
-    def __init__(self):
-        if not BINARY:
-            raise unittest.SkipTest("ZURK_BINARY is not set")
-        self.server = XServer()
+    def __init__(self, desktop=ROOMY):
+        self.server = XServer(desktop)
+        if desktop.panel:
+            self.server.start_manager_with_panel(desktop)
         env = dict(os.environ, DISPLAY=self.server.name, QT_QPA_PLATFORM="xcb")
         for name in ("QT_SCALE_FACTOR", "QT_FONT_DPI"):
             env.pop(name, None)
@@ -114,12 +162,12 @@ class App:
     def windows(self):
         x = self.server.x
         shown = []
-        for win in x.screen().root.query_tree().children:
+        for win in self.server.top_levels():
             try:
                 if win.get_attributes().map_state != X.IsViewable:
                     continue
                 w = Window(x, win)
-            except Exception:  # a window that went away meanwhile
+            except xerror.XError:  # a window that went away meanwhile
                 continue
             if w.caption:
                 shown.append(w)
@@ -155,8 +203,14 @@ class App:
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 
     def click(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y, "click", 1)
+        self.xdotool("mousemove", x, y, "click", 1)
         time.sleep(0.05)
+
+    def double_click(self, x, y):
+        self.xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 150, 1)
+
+    def hold(self, name, seconds):
+        self.xdotool("keydown", name, "sleep", seconds, "keyup", name)
 
     def key(self, *names):
         for name in names:
@@ -185,7 +239,7 @@ class App:
 
 
 class Screen:
-    """A screen's place on the screen, for clicks at the stored coordinates."""
+    """A screen's place on a roomy desktop, for clicks on its controls."""
 
     def __init__(self, left, top):
         self.left, self.top = left, top
@@ -202,7 +256,10 @@ class Screen:
 
 class AppTest(unittest.TestCase):
     def setUp(self):
-        self.app = App()
+        self.start()
+
+    def start(self, desktop=ROOMY):
+        self.app = App(desktop)
         self.addCleanup(self.app.close)
 
     def assertPlaced(self, window, left, top, width, height):
