@@ -1,73 +1,70 @@
-#include "assets/form13_picture1.h"
-
-#include "assets/draw.h"
+// Variant 2, task 3: the costs of transport between five stations.
+#include "assets/pictures.h"
 
 namespace art {
 
 namespace {
-using namespace form13;
-
-constexpr int Width = 452, Height = 172;
-
-// Where each station stands in a scheme's box, and its name from the dot.
-struct Layout {
-    QPointF place[StationCount], nameOffset[StationCount];
+// Two ways to stand the stations, so that no roads cross.
+const QList<Town> Envelope = {
+    {u'A', {36, 14}, {-10, 0}}, {u'B', {116, 14}, {10, 0}}, {u'C', {36, 72}, {-10, 0}},
+    {u'D', {116, 72}, {10, 0}}, {u'E', {76, 44}, {9, 8}},
 };
-constexpr Layout Pentagon = {{{70, 16}, {120, 38}, {22, 38}, {40, 74}, {100, 74}},
-                             {{0, -11}, {10, -2}, {-10, -2}, {-9, 5}, {9, 5}}};
-// Scheme 1's lines would cross on the pentagon.
-constexpr Layout Envelope = {{{36, 14}, {116, 14}, {36, 72}, {116, 72}, {76, 44}},
-                             {{-10, 0}, {10, 0}, {-10, 0}, {10, 0}, {9, 8}}};
-
-int index(char station) {
-    return station - stations[0];
-}
-
-void drawScheme(QPainter &p, QPointF origin, int number, const std::array<Road, 7> &roads) {
-    const auto &[place, nameOffset] = number == 1 ? Envelope : Pentagon;
-    p.save();
-    // Half a pixel in, so level lines fall on one row of pixels.
-    p.translate(origin + QPointF(0.5, 0.5));
-    p.setPen(Qt::black);
-    p.setFont(sans(12, true));
-    p.drawText(QRectF(0, 0, 24, 16), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("%1)").arg(number));
-    p.setPen(QPen(Qt::black, 1));
-    for (const Road &r : roads)
-        p.drawLine(place[index(r.from)], place[index(r.to)]);
-    // The costs over the middle of their lines, each on a white patch.
-    p.setFont(sans(11));
-    for (const Road &r : roads) {
-        const QPointF middle = (place[index(r.from)] + place[index(r.to)]) / 2;
-        const QRectF patch(middle - QPointF(4.5, 6.5), QSizeF(9, 13));
-        p.fillRect(patch, Qt::white);
-        p.drawText(patch, Qt::AlignCenter, QString::number(r.cost));
-    }
-    for (int s = 0; s < StationCount; ++s)
-        drawPoint(p, place[s], QString(QChar(stations[s])), nameOffset[s], 2.5);
-    p.restore();
-}
-
-void paint(QPainter &p) {
-    Table t;
-    t.boldFirstRow = t.boldFirstColumn = true;
-    t.widths.assign(StationCount + 1, 26);
-    t.heights.assign(StationCount + 1, 24);
-    t.cells.assign(StationCount + 1, std::vector<QString>(StationCount + 1));
-    for (int s = 0; s < StationCount; ++s) {
-        t.cells[0][s + 1] = t.cells[s + 1][0] = QString(QChar(stations[s]));
-        for (int c = 0; c < StationCount; ++c)
-            if (costs[s][c] != NoConnection)
-                t.cells[s + 1][c + 1] = QString::number(costs[s][c]);
-    }
-    drawTable(p, QPointF(4, (Height - 6 * 24) / 2), t);
-
-    // Schemes 1 and 3 in the upper row, 2 and 4 in the lower.
-    const qreal left = 168, column = (Width - left) / 2, row = Height / 2.0;
-    for (int i = 0; i < 4; ++i)
-        drawScheme(p, QPointF(left + (i / 2) * column, (i % 2) * row), i + 1, schemes[i]);
-}
+const QList<Town> Pentagon = {
+    {u'A', {70, 16}, {0, -11}}, {u'B', {120, 38}, {10, -2}}, {u'C', {22, 38}, {-10, -2}},
+    {u'D', {40, 74}, {-9, 5}},  {u'E', {100, 74}, {9, 5}},
+};
 } // namespace
 
-const Picture Form13Picture1{{Width, Height}, paint};
+const SchemeChoice Form13Picture1{
+    .size = {452, 172},
+    .table =
+        {
+            .size = {168, 172},
+            .grid = {.widths = {26}, .heights = {24}, .origin = {4, 14}},
+            .towns = "ABCDE",
+            .roads = {{u'A', u'B', 1},
+                      {u'A', u'C', 1},
+                      {u'A', u'D', 2},
+                      {u'A', u'E', 3},
+                      {u'B', u'E', 5},
+                      {u'C', u'D', 2},
+                      {u'D', u'E', 4}},
+        },
+    .schemes =
+        {
+            {Envelope,
+             {{u'A', u'B', 2},
+              {u'A', u'C', 3},
+              {u'A', u'E', 1},
+              {u'B', u'D', 2},
+              {u'B', u'E', 5},
+              {u'C', u'D', 1},
+              {u'C', u'E', 3}}},
+            {Pentagon,
+             {{u'A', u'B', 1},
+              {u'A', u'C', 1},
+              {u'A', u'D', 2},
+              {u'A', u'E', 3},
+              {u'B', u'E', 5},
+              {u'C', u'D', 2},
+              {u'D', u'E', 4}}},
+            {Pentagon,
+             {{u'A', u'B', 4},
+              {u'A', u'C', 2},
+              {u'A', u'D', 3},
+              {u'B', u'D', 5},
+              {u'B', u'E', 2},
+              {u'C', u'D', 1},
+              {u'D', u'E', 5}}},
+            {Pentagon,
+             {{u'A', u'B', 2},
+              {u'A', u'C', 1},
+              {u'B', u'C', 2},
+              {u'B', u'D', 3},
+              {u'B', u'E', 3},
+              {u'C', u'D', 4},
+              {u'D', u'E', 4}}},
+        },
+};
 
 } // namespace art

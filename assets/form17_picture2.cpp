@@ -1,8 +1,9 @@
-#include "assets/form17_picture2.h"
+// Variant 2, task 9: a loop with a condition.
+#include "assets/pictures.h"
 
 namespace art {
 
-const Listing Form17Listing{
+const Listing Form17Picture2{
     .size = {512, 165},
     .school = R"(
 алг
@@ -41,7 +42,5 @@ begin
 end.
 )",
 };
-
-const Picture Form17Picture2{Form17Listing.size, [](QPainter &p) { Form17Listing.paint(p); }};
 
 } // namespace art

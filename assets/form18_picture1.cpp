@@ -1,8 +1,9 @@
-#include "assets/form18_picture1.h"
+// Variant 2, task 10: the days on which the temperature did not fall.
+#include "assets/pictures.h"
 
 namespace art {
 
-const Listing Form18Listing{
+const Listing Form18Picture1{
     .size = {515, 277},
     .school = R"(
 алг
@@ -54,7 +55,5 @@ begin
 end.
 )",
 };
-
-const Picture Form18Picture1{Form18Listing.size, [](QPainter &p) { Form18Listing.paint(p); }};
 
 } // namespace art

@@ -1,25 +1,31 @@
-#include "assets/form19_picture1.h"
-
-#include "assets/draw.h"
+// Variant 2, task 11.
+#include "assets/pictures.h"
 
 namespace art {
 
-namespace {
-QPointF where(char16_t name) {
-    for (const form19::Town &t : form19::towns)
-        if (t.name == name)
-            return t.at;
-    return {};
-}
-} // namespace
-
-static void paint(QPainter &p) {
-    for (const form19::Road &r : form19::roads)
-        drawArrow(p, where(r.from), where(r.to));
-    for (const form19::Town &t : form19::towns)
-        drawPoint(p, t.at, QString(QChar(t.name)), t.labelOffset);
-}
-
-const Picture Form19Picture1{{183, 142}, paint};
+const RoadScheme Form19Picture1{
+    .size = {183, 142},
+    .towns =
+        {
+            {u'А', {16, 71}, {-10, 0}},
+            {u'Б', {62, 20}, {0, -12}},
+            {u'В', {94, 71}, {11, 0}},
+            {u'Г', {62, 122}, {0, 12}},
+            {u'Д', {126, 20}, {0, -12}},
+            {u'Е', {126, 122}, {0, 12}},
+            {u'К', {164, 71}, {10, 0}},
+        },
+    .roads = {{u'А', u'Б'},
+              {u'А', u'В'},
+              {u'А', u'Г'},
+              {u'Б', u'Д'},
+              {u'В', u'Б'},
+              {u'В', u'Д'},
+              {u'В', u'Е'},
+              {u'Г', u'В'},
+              {u'Г', u'Е'},
+              {u'Д', u'К'},
+              {u'Е', u'К'}},
+};
 
 } // namespace art

@@ -1,25 +1,21 @@
-#include "assets/form19_picture2.h"
-
-#include "assets/draw.h"
+// Variant 2, task 12: sports results, in seconds.
+#include "assets/pictures.h"
 
 namespace art {
 
-static void paint(QPainter &p) {
-    Table t;
-    std::vector<QString> header;
-    for (const char *c : form19::columns)
-        header.push_back(QString::fromUtf8(c));
-    t.cells.push_back(header);
-    for (const form19::Record &r : form19::records)
-        t.cells.push_back({QString::fromUtf8(r.surname), QString::fromUtf8(r.sex), QString::fromUtf8(r.born),
-                           QString::fromUtf8(r.run), QString::fromUtf8(r.swim), QString::fromUtf8(r.cycle)});
-    t.widths = {104, 44, 100, 74, 84, 88};
-    t.heights = {25, 21};
-    t.boldFirstRow = true;
-    t.firstColumnAlign = Qt::AlignLeft | Qt::AlignVCenter;
-    drawTable(p, QPointF(0, 0), t);
-}
-
-const Picture Form19Picture2{{496, 152}, paint};
+const RecordTable Form19Picture2{
+    .size = {496, 152},
+    .grid = {.widths = {104, 44, 100, 74, 84, 88}, .heights = {25, 21}},
+    .fields = {"Фамилия", "Пол", "Год рождения", "Бег", "Плавание", "Велосипед"},
+    .records =
+        {
+            {"Андреева", "ж", "1997", "09.81", "58.25", "30.24"},
+            {"Борисов", "м", "1996", "10.56", "52.85", "30.56"},
+            {"Васильев", "м", "1997", "10.22", "54.71", "29.98"},
+            {"Григорьева", "ж", "1997", "10.34", "55.09", "31.02"},
+            {"Дмитриева", "ж", "1996", "10.02", "53.92", "30.64"},
+            {"Егорова", "ж", "1995", "09.93", "57.07", "30.19"},
+        },
+};
 
 } // namespace art

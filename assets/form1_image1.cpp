@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QResource>
 #include <QTransform>
 
 #include <algorithm>
@@ -385,7 +386,9 @@ void drawThinker(QPainter &p, QPointF seat, qreal drop) {
     p.restore();
 }
 
-void paint(QPainter &p) {
+} // namespace
+
+void Illustration::paint(QPainter &p) const {
     // A soft shadow on the ground under the blocks, thrown a little to the right.
     contactShadow(p, QPointF(126, 339.5), 80, 8.5);
 
@@ -404,8 +407,14 @@ void paint(QPainter &p) {
     drawThinker(p, base + QPointF(edge, -edge) + half, edge);
 }
 
-} // namespace
+QPixmap Illustration::pixels(qreal zoom) const {
+    const QResource drawn(resource);
+    if (zoom != 1 || drawn.size() != qint64(size.width()) * size.height() * 4)
+        return render(*this, zoom);
+    return QPixmap::fromImage(
+        QImage(drawn.data(), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied));
+}
 
-const Picture Form1Image1{{250, 351}, paint, ":/art/form1_image1.argb"};
+const Illustration Form1Image1{.size = {250, 351}, .resource = ":/art/form1_image1.argb"};
 
 } // namespace art

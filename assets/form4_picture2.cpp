@@ -1,18 +1,11 @@
-#include "assets/form4_picture2.h"
-
-#include "assets/draw.h"
-
-#include <iterator>
+// Variant 1, task 5: the chart of the spreadsheet's second row.
+#include "assets/pictures.h"
 
 namespace art {
 
-static void paint(QPainter &p) {
-    using namespace form4;
-    const std::vector<int> ratios(std::begin(PieSixths), std::end(PieSixths));
-    // The sectors stand a little apart; the box leaves them room.
-    drawPie(p, QRectF(7.5, 14, 120, 120), ratios, chartColors(), 3);
-}
-
-const Picture Form4Picture2{{135, 148}, paint};
+const PieChart Form4Picture2{
+    .size = {135, 148},
+    .shares = {1, 1, 1, 3},
+};
 
 } // namespace art

@@ -1,8 +1,9 @@
-#include "assets/form7_picture2.h"
+// Variant 1, task 9: a counted loop.
+#include "assets/pictures.h"
 
 namespace art {
 
-const Listing Form7Listing{
+const Listing Form7Picture2{
     .size = {489, 158},
     .school = R"(
 алг
@@ -36,7 +37,5 @@ begin
 end.
 )",
 };
-
-const Picture Form7Picture2{Form7Listing.size, [](QPainter &p) { Form7Listing.paint(p); }};
 
 } // namespace art

@@ -1,8 +1,9 @@
-#include "assets/form8_picture1.h"
+// Variant 1, task 10: the first semester with the lowest mark.
+#include "assets/pictures.h"
 
 namespace art {
 
-const Listing Form8Listing{
+const Listing Form8Picture1{
     .size = {486, 254},
     .school = R"(
 алг
@@ -63,7 +64,5 @@ begin
 end.
 )",
 };
-
-const Picture Form8Picture1{Form8Listing.size, [](QPainter &p) { Form8Listing.paint(p); }};
 
 } // namespace art

@@ -1,30 +1,30 @@
-#include "assets/form9_picture1.h"
-
-#include "assets/draw.h"
-
-#include <algorithm>
-#include <iterator>
+// Variant 1, task 11.
+#include "assets/pictures.h"
 
 namespace art {
 
-namespace {
-const form9::Town &town(char16_t name) {
-    return *std::find_if(std::begin(form9::Towns), std::end(form9::Towns),
-                         [name](const form9::Town &t) { return t.name == name; });
-}
-
-QPointF at(const form9::Town &t) {
-    return QPointF(t.x + 0.5, t.y + 0.5);
-}
-} // namespace
-
-static void paint(QPainter &p) {
-    for (const form9::Road &r : form9::Roads)
-        drawArrow(p, at(town(r.from)), at(town(r.to)));
-    for (const form9::Town &t : form9::Towns)
-        drawPoint(p, at(t), QString(QChar(t.name)), QPointF(t.labelDx, t.labelDy));
-}
-
-const Picture Form9Picture1{{155, 132}, paint};
+const RoadScheme Form9Picture1{
+    .size = {155, 132},
+    .towns =
+        {
+            {u'А', {10, 66}, {-2, -12}},
+            {u'Б', {46, 22}, {0, -12}},
+            {u'В', {46, 66}, {0, -12}},
+            {u'Г', {46, 110}, {0, 12}},
+            {u'Д', {108, 22}, {0, -12}},
+            {u'Е', {108, 110}, {0, 12}},
+            {u'К', {144, 66}, {2, -12}},
+        },
+    .roads = {{u'А', u'Б'},
+              {u'А', u'В'},
+              {u'А', u'Г'},
+              {u'Б', u'Д'},
+              {u'Б', u'Е'},
+              {u'В', u'Е'},
+              {u'Г', u'Е'},
+              {u'Е', u'Д'},
+              {u'Д', u'К'},
+              {u'Е', u'К'}},
+};
 
 } // namespace art

@@ -1,31 +1,24 @@
-#include "assets/form9_picture2.h"
-
-#include "assets/draw.h"
+// Variant 1, task 12: countries.
+#include "assets/pictures.h"
 
 namespace art {
 
-namespace form9 {
-QString population(int tenths) {
-    return QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
-}
-} // namespace form9
-
-static void paint(QPainter &p) {
-    Table t;
-    std::vector<QString> header;
-    for (const char16_t *field : form9::Fields)
-        header.push_back(QString::fromUtf16(field));
-    t.cells.push_back(header);
-    for (const form9::Country &c : form9::Countries)
-        t.cells.push_back({QString::fromUtf16(c.name), QString::fromUtf16(c.partOfWorld),
-                           QString::fromUtf16(c.government), form9::population(c.populationTenths)});
-    t.widths = {128, 112, 135, 110};
-    t.heights = {36, 21};
-    t.boldFirstRow = true;
-    t.firstColumnAlign = Qt::AlignLeft | Qt::AlignVCenter;
-    drawTable(p, QPointF(0, 0), t);
-}
-
-const Picture Form9Picture2{{486, 227}, paint};
+const RecordTable Form9Picture2{
+    .size = {486, 227},
+    .grid = {.widths = {128, 112, 135, 110}, .heights = {36, 21}},
+    .fields = {"Название", "Часть_света", "Форма_правления", "Население\n(млн чел.)"},
+    .records =
+        {
+            {"Мальта", "Европа", "Республика", "0,4"},
+            {"Греция", "Европа", "Республика", "11,3"},
+            {"Турция", "Азия", "Республика", "72,5"},
+            {"Таиланд", "Азия", "Монархия", "67,4"},
+            {"Великобритания", "Европа", "Монархия", "62,0"},
+            {"Марокко", "Африка", "Монархия", "31,9"},
+            {"Египет", "Африка", "Республика", "79,0"},
+            {"Куба", "Америка", "Республика", "11,2"},
+            {"Мексика", "Америка", "Республика", "108,3"},
+        },
+};
 
 } // namespace art

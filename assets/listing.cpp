@@ -54,8 +54,8 @@ void Listing::paint(QPainter &p) const {
     const int spareWidth = room.width() - letters * letterWidth(typeSize);
     const int pitch = room.height() / rows;
 
-    Table head{.cells = {{}, {}}, .widths = {}, .heights = {HeadHeight, size.height() - 1 - HeadHeight}};
-    head.boldFirstRow = true;
+    Grid grid{.widths = {}, .heights = {HeadHeight, size.height() - 1 - HeadHeight}};
+    QStringList languages;
     p.setFont(typewriter(typeSize));
     int left = 0;
     for (const Column &column : shown) {
@@ -66,11 +66,11 @@ void Listing::paint(QPainter &p) const {
         }
         const int natural = longestLine(column) * letterWidth(typeSize) + 2 * Margin + spareWidth / count;
         const int width = &column == &shown.last() ? size.width() - 1 - left : natural;
-        head.cells[0].push_back(column.language);
-        head.widths.push_back(width);
+        languages << column.language;
+        grid.widths << width;
         left += width;
     }
-    drawTable(p, {0, 0}, head);
+    drawTable(p, grid, {languages, {}}, HeadRow);
 }
 
 } // namespace art

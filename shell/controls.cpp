@@ -7,16 +7,16 @@
 
 #include <climits>
 
-namespace vb {
+namespace zurk {
 
 namespace {
-template <class W> W *place(W *w, const char *name, Twips where) {
-    w->setObjectName(QString::fromUtf8(name));
+template <class W> W *place(W *w, const QString &name, Twips where) {
+    w->setObjectName(name);
     w->setGeometry(where.toPixels());
     return w;
 }
 
-// A frame drawn the Windows way: an etched border whose top edge runs through
+// An etched border whose top edge runs through
 // the middle of the caption, so the controls placed near the top stand inside.
 class Frame : public QGroupBox {
   public:
@@ -78,14 +78,28 @@ class Line : public QWidget {
   private:
     QPoint a_, b_;
 };
-} // namespace
 
+// A passive control lets clicks fall through, and Form puts it beneath the others.
 void makePassive(QWidget *w) {
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    w->setFocusPolicy(Qt::NoFocus);
 }
 
-QLabel *label(QWidget *in, const char *name, Twips where, const QString &text, const QFont &font,
+// Pictures are drawn with exactly the pixels that the display gives them, so
+// they are never resampled.
+qreal pictureZoom() {
+    return qApp->devicePixelRatio() * layoutScale();
+}
+
+QLabel *pictureLabel(QWidget *in, const QString &name, Twips where, QPixmap pixels) {
+    auto *l = place(new QLabel(in), name, where);
+    pixels.setDevicePixelRatio(qApp->devicePixelRatio());
+    l->setPixmap(pixels);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+} // namespace
+
+QLabel *label(QWidget *in, const QString &name, Twips where, const QString &text, const QFont &font,
               Qt::Alignment align) {
     auto *l = place(new QLabel(in), name, where);
     l->setTextFormat(Qt::PlainText);
@@ -97,7 +111,13 @@ QLabel *label(QWidget *in, const char *name, Twips where, const QString &text, c
     return l;
 }
 
-QPushButton *button(QWidget *in, const char *name, Twips where, const QString &text, const QFont &font) {
+QWidget *labelGroup(QWidget *in, const QString &name, Twips where) {
+    QWidget *group = place(new QWidget(in), name, where);
+    makePassive(group);
+    return group;
+}
+
+QPushButton *button(QWidget *in, const QString &name, Twips where, const QString &text, const QFont &font) {
     auto *b = place(new QPushButton(text, in), name, where);
     b->setFont(font);
     // Return presses the focused button too; there is still no default button.
@@ -105,17 +125,17 @@ QPushButton *button(QWidget *in, const char *name, Twips where, const QString &t
     return b;
 }
 
-QGroupBox *frame(QWidget *in, const char *name, Twips where, const QString &caption, const QFont &font) {
+QGroupBox *frame(QWidget *in, const QString &name, Twips where, const QString &caption, const QFont &font) {
     auto *g = place(new Frame(caption, in), name, where);
     g->setFont(font);
     return g;
 }
 
-QRadioButton *option(QWidget *in, const char *name, Twips where, int textTop) {
+QRadioButton *option(QWidget *in, const QString &name, Twips where, int textTop) {
     return place(new OptionButton(in, textTop - px(where.top)), name, where);
 }
 
-QLineEdit *textBox(QWidget *in, const char *name, Twips where, const QFont &font) {
+QLineEdit *textBox(QWidget *in, const QString &name, Twips where, const QFont &font) {
     auto *t = place(new QLineEdit(in), name, where);
     QFont typed = font;
     typed.setStyleStrategy(QFont::PreferDefault); // any character typed or pasted finds a font
@@ -124,36 +144,26 @@ QLineEdit *textBox(QWidget *in, const char *name, Twips where, const QFont &font
     return t;
 }
 
-static QLabel *pictureLabel(QWidget *in, const char *name, Twips where, const art::Picture &art) {
-    auto *l = place(new QLabel(in), name, where);
-    // Drawn with exactly the pixels that the display gives it, so never resampled.
-    QPixmap pixels = art::show(art, qApp->devicePixelRatio() * layoutScale());
-    pixels.setDevicePixelRatio(qApp->devicePixelRatio());
-    l->setPixmap(pixels);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-QLabel *picture(QWidget *in, const char *name, Twips where, const art::Picture &art) {
-    auto *l = pictureLabel(in, name, where, art);
+QLabel *picture(QWidget *in, const QString &name, Twips where, const art::Picture &art) {
+    auto *l = pictureLabel(in, name, where, art::render(art, pictureZoom()));
     l->setFocusPolicy(Qt::StrongFocus);
     return l;
 }
 
-QLabel *image(QWidget *in, const char *name, Twips where, const art::Picture &art) {
-    auto *l = pictureLabel(in, name, where, art);
+QLabel *image(QWidget *in, const QString &name, Twips where, const art::Illustration &art) {
+    auto *l = pictureLabel(in, name, where, art.pixels(pictureZoom()));
     makePassive(l);
     return l;
 }
 
-QWidget *line(QWidget *in, const char *name, QPoint from, QPoint to) {
+QWidget *line(QWidget *in, const QString &name, QPoint from, QPoint to) {
     const QPoint a(px(from.x()), px(from.y())), b(px(to.x()), px(to.y()));
     const QRect box = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
     auto *l = new Line(in, a, b);
-    l->setObjectName(QString::fromUtf8(name));
+    l->setObjectName(name);
     l->setGeometry(box);
     makePassive(l);
     return l;
 }
 
-} // namespace vb
+} // namespace zurk

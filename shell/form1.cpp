@@ -1,13 +1,14 @@
 // The title screen.
 #include "assets/form1_image1.h"
 #include "shell/controls.h"
+#include "shell/forms.h"
 #include "shell/screens.h"
 
-namespace vb {
+namespace zurk {
 
 class Form1 : public Form {
   public:
-    Form1() : Form("Form1", "Form1", WindowStyle::Borderless, {1050, 525, 10755, 8445}) {
+    Form1() : Form(Screen::Form1, WindowStyle::Borderless, {1050, 525, 10755, 8445}) {
         label(this, "Label2", {2400, 240, 6255, 495}, "Подготовка к ЗУРК",
               Font("Arial Black", 18, Black | Italic), Qt::AlignHCenter);
         label(this, "Label1", {2640, 960, 5775, 375}, "по предмету \"Информатика и ИКТ\"",
@@ -23,16 +24,16 @@ class Form1 : public Form {
               Font("MS Sans Serif", 9.75, Bold | Italic), Qt::AlignHCenter);
 
         connect(Command1, &QPushButton::clicked, this, [] {
-            hideScreen("Form1");
-            showScreen("Form2");
+            hideScreen(Screen::Form1);
+            showScreen(Screen::Form2);
         });
         connect(Command3, &QPushButton::clicked, this, endProgram);
         focusOrder({Command3, Command1});
     }
 };
 
-Form *makeForm1() {
-    return new Form1;
+std::unique_ptr<Form> makeForm1() {
+    return std::make_unique<Form1>();
 }
 
-} // namespace vb
+} // namespace zurk

@@ -1,23 +1,26 @@
 // The results screen: a verdict for each of the 18 tasks and the count.
 #include "shell/controls.h"
+#include "shell/forms.h"
 #include "shell/module1.h"
 #include "shell/screens.h"
 
-namespace vb {
+#include <array>
+
+namespace zurk {
 
 namespace {
 struct Row {
-    const char *label;
-    const char *skill;
+    QString label;
+    QString skill;
     int labelTop;
     int labelWidth;
     int labelHeight;
-    const char *box;
+    QString box;
     int boxTop;
 };
 
 // Task t's row; its result box is the text box numbered t + 1.
-const Row rows[18] = {
+const Row Rows[18] = {
     {"Label2", "А1. Умение оценивать количественные параметры информационных объектов.", 1080, 8415, 375,
      "Text2", 960},
     {"Label3", "А2. Умение определять значение логического выражения.", 1560, 8415, 375, "Text3", 1440},
@@ -54,14 +57,14 @@ const Row rows[18] = {
 
 class Form12 : public Form {
   public:
-    Form12() : Form("Form12", "Form12", WindowStyle::Borderless, {765, 375, 11685, 11160}) {
+    Form12() : Form(Screen::Form12, WindowStyle::Borderless, {765, 375, 11685, 11160}) {
         setFont(Font("MS Sans Serif", 9.75));
         auto *Command1 = button(this, "Command1", {2160, 120, 6855, 495}, "Подвести  итоги теста",
                                 Font("MS Sans Serif", 13.5, Bold));
         const QFont verdict = Font("Arial Black", 12, Bold | Black);
         std::array<QLineEdit *, 19> boxes{}; // boxes[t] is task t's result box
         for (int t = 1; t <= 18; ++t) {
-            const Row &r = rows[t - 1];
+            const Row &r = Rows[t - 1];
             label(this, r.label, {240, r.labelTop, r.labelWidth, r.labelHeight}, r.skill, font());
             boxes[t] = textBox(this, r.box, {10440, r.boxTop, 615, 375}, verdict);
             boxes[t]->setAlignment(Qt::AlignCenter);
@@ -85,13 +88,13 @@ class Form12 : public Form {
     }
 
   private:
-    // Each press scores afresh: key first, compared code unit for code unit,
-    // each box written as soon as its task is compared.
+    // Each press scores afresh. Answers count only letter for letter: nothing
+    // is trimmed and case matters.
     static void score(const std::array<QLineEdit *, 19> &boxes, QLineEdit *count) {
         using namespace Module1;
         CorrectCount = 0;
         for (int t = 1; t <= 18; ++t) {
-            if (QString::compare(AnswerKey[t], AnswerSheet[t], Qt::CaseSensitive) == 0) {
+            if (AnswerKey[t] == AnswerSheet[t]) {
                 boxes[t]->setText("ДА");
                 ++CorrectCount;
             } else {
@@ -102,8 +105,8 @@ class Form12 : public Form {
     }
 };
 
-Form *makeForm12() {
-    return new Form12;
+std::unique_ptr<Form> makeForm12() {
+    return std::make_unique<Form12>();
 }
 
-} // namespace vb
+} // namespace zurk

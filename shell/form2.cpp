@@ -1,16 +1,17 @@
 // The menu: what the examination and this test are, the sources, and the two
 // variants.
 #include "shell/controls.h"
+#include "shell/forms.h"
 #include "shell/module1.h"
 #include "shell/screens.h"
 
 #include <QApplication>
 
-namespace vb {
+namespace zurk {
 
 class Form2 : public Form {
   public:
-    Form2() : Form("Form2", "Меню", WindowStyle::Borderless, {885, -180, 11745, 9645}) {
+    Form2() : Form(Screen::Form2, WindowStyle::Borderless, {885, -180, 11745, 9645}, "Меню") {
         const QFont text = Font("MS Sans Serif", 9.75);
         auto *Label1 = label(this, "Label1", {2280, 360, 5895, 615}, "Подготовка к ЗУРК",
                              Font("@Arial Unicode MS", 14.25, Bold), Qt::AlignHCenter);
@@ -50,23 +51,23 @@ class Form2 : public Form {
               "работ. - Энск: Школьная библиотека, 2011.",
               text);
 
-        connect(Command1, &QPushButton::clicked, this, [] { begin(1, "Form3"); });
-        connect(Command2, &QPushButton::clicked, this, [] { begin(2, "Form13"); });
+        connect(Command1, &QPushButton::clicked, this, [] { begin(1, Screen::Form3); });
+        connect(Command2, &QPushButton::clicked, this, [] { begin(2, Screen::Form13); });
         connect(Command6, &QPushButton::clicked, this, endProgram);
         focusOrder({Command1, Command6, Command2});
     }
 
   private:
     // The attempt starts before the screen changes.
-    static void begin(int variant, const char *firstPage) {
+    static void begin(int variant, Screen firstPage) {
         Module1::StartAttempt(variant);
-        hideScreen("Form2");
+        hideScreen(Screen::Form2);
         showScreen(firstPage);
     }
 };
 
-Form *makeForm2() {
-    return new Form2;
+std::unique_ptr<Form> makeForm2() {
+    return std::make_unique<Form2>();
 }
 
-} // namespace vb
+} // namespace zurk

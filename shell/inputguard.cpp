@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
-namespace vb {
+namespace zurk {
 
 namespace {
 // Buttons ignore the repeats of Space by themselves, but not those of these.
@@ -67,4 +67,4 @@ bool InputGuard::repeatsClick(const QWindow *window, const QMouseEvent &press) c
            qMax(qAbs(moved.x()), qAbs(moved.y())) <= platform->mouseDoubleClickDistance();
 }
 
-} // namespace vb
+} // namespace zurk

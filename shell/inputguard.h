@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace vb {
+namespace zurk {
 
 // Watches all of the application's input for as long as it lives.
 class InputGuard : public QObject {
@@ -32,4 +32,4 @@ class InputGuard : public QObject {
     quint64 returnReleasedAt_ = 0;
 };
 
-} // namespace vb
+} // namespace zurk

@@ -4,6 +4,6 @@
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    vb::Program program; // its screens go before the application object
+    zurk::Program program; // its screens go before the application object
     return app.exec();
 }

@@ -7,19 +7,22 @@ Answers AnswerSheet;
 qint16 CorrectCount = 0;
 
 namespace {
-const Answers variant1 = {
-    QString(), "2",    "2",    "1",     "1",       "3",    "4", // tasks 1–6
-    "ДАТА",    "25",   "14",   "5",     "7",       "6",         // tasks 7–12
-    "6",       "1122", "4096", "ГФБРТ", "БВЕДАЖГ", "ГАБВ",      // tasks 13–18
+// clang-format off
+const Answers Variant1Key = {"",
+    /*  1– 6 */ "2",    "2",     "1",    "1",           "3",       "4",
+    /*  7–12 */ "ДАТА", "25",    "14",   "5",           "7",       "6",
+    /* 13–18 */ "6",    "1122",  "4096", "ГФБРТ",       "БВЕДАЖГ", "ГАБВ",
 };
-const Answers variant2 = {
-    QString(), "3", "1", "2",  "3",     "4",  "3",           "АТИД",    "10",   "84",
-    "5",       "8", "2", "70", "21212", "16", "УЖУУЖУУЖУУЖ", "ДГЕБВАЖ", "ВБАГ",
+const Answers Variant2Key = {"",
+    /*  1– 6 */ "3",    "1",     "2",    "3",           "4",       "3",
+    /*  7–12 */ "АТИД", "10",    "84",   "5",           "8",       "2",
+    /* 13–18 */ "70",   "21212", "16",   "УЖУУЖУУЖУУЖ", "ДГЕБВАЖ", "ВБАГ",
 };
+// clang-format on
 } // namespace
 
 const Answers &KeyTable(int variant) {
-    return variant == 2 ? variant2 : variant1;
+    return variant == 2 ? Variant2Key : Variant1Key;
 }
 
 void StartAttempt(int variant) {
@@ -27,7 +30,7 @@ void StartAttempt(int variant) {
     for (int t = 1; t <= 18; ++t)
         AnswerKey[t] = key[t];
     for (int t = 1; t <= 18; ++t)
-        AnswerSheet[t] = QStringLiteral("");
+        AnswerSheet[t] = "";
 }
 
 } // namespace Module1

@@ -1,23 +1,24 @@
 #include "shell/program.h"
 
 #include "assets/icon.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
 
 #include <QApplication>
 #include <QScreen>
 
-namespace vb {
+namespace zurk {
 
-Program::Program() {
+Program::Program() : screens_(makeForm) {
     QApplication::setApplicationName("zurk");
     QApplication::setApplicationVersion(APP_VERSION_TEXT);
     QApplication::setWindowIcon(art::programIcon());
-    // Every close request ends the program (see Form::closeEvent); hiding
-    // the last shown screen on the way to the next must not.
+    // Between two screens there may be a moment with no window shown.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     const QScreen *display = QApplication::primaryScreen();
     fitToDesktop(display->geometry(), display->availableGeometry());
-    screens_.setVisible("Form1", true);
+    screens_.show(Screen::Form1);
 }
 
-} // namespace vb
+} // namespace zurk

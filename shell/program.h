@@ -4,7 +4,7 @@
 
 #include "shell/screens.h"
 
-namespace vb {
+namespace zurk {
 
 class Program {
   public:
@@ -14,4 +14,4 @@ class Program {
     Screens screens_;
 };
 
-} // namespace vb
+} // namespace zurk

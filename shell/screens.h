@@ -1,52 +1,50 @@
-// The screens of the program: one instance each, created on first show and
-// kept, hidden or shown, until the program ends.
+// The screens of one run: a single window each, made when it is first needed
+// and kept with its controls' state until the program ends.
 #pragma once
 
+#include "shell/form.h"
 #include "shell/inputguard.h"
-#include "shell/runtime.h"
-
-#include <QStringList>
 
 #include <map>
 #include <memory>
 
-namespace vb {
+namespace zurk {
 
 class Screens {
   public:
-    Screens();
+    using Factory = std::unique_ptr<Form> (*)(Screen);
+
+    explicit Screens(Factory make);
     ~Screens();
-    Screens(const Screens &) = delete;
-    Screens &operator=(const Screens &) = delete;
 
-    static Screens *current();
-    static const QStringList &names(); // Form1 … Form21
+    static Screens &current();
 
-    // The Visible put. True creates the screen if it does not exist yet (its
-    // controls in their initial state) and shows, activates and focuses it;
-    // False hides it and keeps its state.
-    void setVisible(const QString &name, bool visible);
+    Form &form(Screen screen);
+    // nullptr for a screen not made yet.
+    Form *find(Screen screen) const;
 
-    Form &form(const QString &name); // created on first use, not shown
-    Form *find(const QString &name) const;
-    int created() const { return int(forms_.size()); }
+    void show(Screen screen);
+    void hide(Screen screen);
 
-    // The end of the program: every window goes at once.
+    // Every window goes at once and the event loop ends; nothing is asked.
     void end();
     bool ended() const { return ended_; }
 
   private:
-    std::map<QString, std::unique_ptr<Form>> forms_;
+    Factory make_;
+    std::map<Screen, std::unique_ptr<Form>> forms_;
     InputGuard inputGuard_;
     bool ended_ = false;
 };
 
-// The Visible put as the handlers say it.
-inline void showScreen(const QString &name) {
-    Screens::current()->setVisible(name, true);
+inline void showScreen(Screen screen) {
+    Screens::current().show(screen);
 }
-inline void hideScreen(const QString &name) {
-    Screens::current()->setVisible(name, false);
+inline void hideScreen(Screen screen) {
+    Screens::current().hide(screen);
+}
+inline void endProgram() {
+    Screens::current().end();
 }
 
-} // namespace vb
+} // namespace zurk

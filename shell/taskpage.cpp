@@ -5,141 +5,126 @@
 
 #include <QButtonGroup>
 
-#include <algorithm>
-
-namespace vb {
-
-namespace fonts {
-QFont frame() {
-    return Font("MS Sans Serif", 12);
-}
-QFont statement() {
-    return Font("MS Sans Serif", 9.75);
-}
-QFont statementBold() {
-    return Font("MS Sans Serif", 9.75, Bold);
-}
-QFont answerBox() {
-    return Font("MS Sans Serif", 12);
-}
-QFont pageButton() {
-    return Font("Candara", 14.25, Bold | Italic);
-}
-} // namespace fonts
+namespace zurk {
 
 namespace {
-// Room between a button and the text beside it, in twips.
+// Room between an option button and the text beside it, in twips.
 constexpr int TextGap = 60;
 
-QRect rectIn(QWidget *w, QWidget *target) {
-    QWidget *top = w->window();
-    return {w->mapTo(top, QPoint()) - target->mapTo(top, QPoint()), w->size()};
+QFont statementFont(int style = Regular) {
+    return Font("MS Sans Serif", 9.75, style);
+}
+
+QFont pageButtonFont(qreal points) {
+    return Font("Candara", points, Bold | Italic);
+}
+
+// A control's box as seen from another control of its window.
+QRect rectIn(const QWidget *w, const QWidget *target) {
+    const QWidget *window = w->window();
+    return {w->mapTo(window, QPoint()) - target->mapTo(window, QPoint()), w->size()};
 }
 } // namespace
 
-QGroupBox *TaskPage::taskFrame(const char *name, Twips place, const char *caption) {
-    return frame(this, name, place, caption, fonts::frame());
+const QString TaskPage::Part1Instruction =
+    "При выполнении заданий с выбором ответа (1-6) выберите один из вариантов и нажмите кнопку ДАЛЕЕ ";
+const QString TaskPage::Part2Instruction =
+    "Ответом к заданиям этой части (7-18) является набор символов (букв или цифр), которые следует "
+    "записывать в специальном поле. После выполнения заданий нажмите кнопку ДАЛЕЕ";
+
+QGroupBox *TaskPage::taskFrame(const QString &name, Twips place, const QString &caption) {
+    return frame(this, name, place, caption, Font("MS Sans Serif", 12));
 }
 
-QPushButton *TaskPage::pageButton(const char *name, Twips place, const char *caption, const char *next,
-                                  ShowOrder order, const QFont &font) {
-    QPushButton *b = button(this, name, place, caption, font);
-    leadsTo(b, next, order);
-    return b;
+void TaskPage::statement(QWidget *frame, const QString &name, Twips place, const QString &text) {
+    label(frame, name, place, text, statementFont());
 }
 
-QLineEdit *TaskPage::answer(QWidget *frame, int task, const char *labelName, QPoint labelAt,
-                            const char *boxName, Twips box) {
-    label(frame, labelName, {labelAt.x(), labelAt.y(), 1215, 375}, "ОТВЕТ:", fonts::statementBold());
-    QLineEdit *t = textBox(frame, boxName, box, fonts::answerBox());
-    recordsText(task, t);
-    return t;
+void TaskPage::boldStatement(QWidget *frame, const QString &name, Twips place, const QString &text,
+                             Qt::Alignment align) {
+    label(frame, name, place, text, statementFont(Bold), align);
 }
 
-std::array<QRadioButton *, 4> TaskPage::optionRow(int task, QWidget *buttonsIn,
-                                                  const std::array<Choice, 4> &choices, QWidget *labelIn,
-                                                  const char *labelName, Twips labelPlace, TextSide side) {
-    // The row label spans the row; each text sits in the room between its
-    // own button and the neighbour on the side it stands.
-    auto *row = new QWidget(labelIn);
-    row->setObjectName(QString::fromUtf8(labelName));
-    row->setGeometry(labelPlace.toPixels());
-    makePassive(row);
-    std::array<QRadioButton *, 4> buttons;
+TaskPage::Options TaskPage::optionRow(int task, QWidget *buttonsIn, const std::array<Choice, 4> &choices,
+                                      QWidget *labelIn, const QString &labelName, Twips labelPlace,
+                                      TextSide side) {
+    QWidget *row = labelGroup(labelIn, labelName, labelPlace);
+    Options options;
     for (size_t i = 0; i < 4; ++i)
-        buttons[i] = option(buttonsIn, choices[i].button, choices[i].place, rectIn(row, buttonsIn).top());
+        options[i] = option(buttonsIn, choices[i].button, choices[i].place, rectIn(row, buttonsIn).top());
+
+    // Each text gets the room between its own button and the neighbouring one,
+    // so it stays beside its button whatever the font's width.
     for (size_t i = 0; i < 4; ++i) {
-        const QRect own = rectIn(buttons[i], row);
-        int from, to;
+        const QRect own = rectIn(options[i], row);
+        QRect room = row->rect();
         if (side == TextSide::Right) {
-            from = own.right() + 1 + px(TextGap);
-            to = i + 1 < 4 ? rectIn(buttons[i + 1], row).left() : row->width();
+            room.setLeft(own.right() + 1 + px(TextGap));
+            if (i + 1 < 4)
+                room.setRight(rectIn(options[i + 1], row).left() - 1);
         } else {
-            from = i > 0 ? rectIn(buttons[i - 1], row).right() + 1 : 0;
-            to = own.left() - px(TextGap);
+            room.setRight(own.left() - 1 - px(TextGap));
+            if (i > 0)
+                room.setLeft(rectIn(options[i - 1], row).right() + 1);
         }
-        // A text never leaves its row label, even where a button stands
-        // past the label's edge.
-        from = std::max(from, 0);
-        to = std::min(to, row->width());
-        auto *text = new QLabel(row);
-        text->setTextFormat(Qt::PlainText);
-        text->setText(QString::fromUtf8(choices[i].text));
-        text->setFont(fonts::statement());
-        text->setWordWrap(true);
-        text->setAlignment((side == TextSide::Right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
-        text->setGeometry(from, 0, to - from, row->height());
-        makePassive(text);
+        label(row, {}, {}, choices[i].text, statementFont(),
+              side == TextSide::Right ? Qt::AlignLeft : Qt::AlignRight)
+            ->setGeometry(room & row->rect());
     }
-    recordsOption(task, buttons);
-    return buttons;
+    recordChoice(task, options);
+    return options;
 }
 
-std::array<QRadioButton *, 4> TaskPage::optionColumn(int task, QWidget *buttonsIn, QWidget *labelsIn,
-                                                     const std::array<ColumnChoice, 4> &choices) {
-    std::array<QRadioButton *, 4> buttons;
+TaskPage::Options TaskPage::optionColumn(int task, QWidget *buttonsIn, QWidget *labelsIn,
+                                         const std::array<ColumnChoice, 4> &choices) {
+    Options options;
     for (size_t i = 0; i < 4; ++i) {
-        QLabel *text =
-            label(labelsIn, choices[i].label, choices[i].labelPlace, choices[i].text, fonts::statement());
-        buttons[i] = option(buttonsIn, choices[i].button, choices[i].place, rectIn(text, buttonsIn).top());
+        const ColumnChoice &choice = choices[i];
+        const QLabel *text = label(labelsIn, choice.label, choice.labelPlace, choice.text, statementFont());
+        options[i] = option(buttonsIn, choice.button, choice.place, rectIn(text, buttonsIn).top());
     }
-    recordsOption(task, buttons);
-    return buttons;
+    recordChoice(task, options);
+    return options;
 }
 
-void TaskPage::recordsOption(int task, const std::array<QRadioButton *, 4> &byPosition) {
-    // The four are one exclusive group of their own. Left to the container,
-    // buttons standing on the window would count the buttons of every frame
-    // beneath as theirs: one choice would clear another task's, and Tab
-    // would skip the other tasks' groups.
+void TaskPage::recordChoice(int task, const Options &options) {
+    // Without a group of their own, buttons on the window would count those of
+    // every frame as theirs, and a choice would clear another task's.
     auto *group = new QButtonGroup(this);
-    for (QRadioButton *b : byPosition)
-        group->addButton(b);
-    for (size_t i = 0; i < 4; ++i) {
-        const QString number = QString::number(i + 1);
-        connect(byPosition[i], &QRadioButton::toggled, this, [task, number](bool selected) {
-            if (selected)
-                Module1::AnswerSheet[task] = number;
-        });
-    }
-}
-
-void TaskPage::recordsText(int task, QLineEdit *box) {
-    connect(box, &QLineEdit::textChanged, this,
-            [task](const QString &text) { Module1::AnswerSheet[task] = text; });
-}
-
-void TaskPage::leadsTo(QPushButton *button, const char *next, ShowOrder order) {
-    const QString own = objectName(), to = QString::fromUtf8(next);
-    connect(button, &QPushButton::clicked, this, [own, to, order] {
-        if (order == ShowOrder::NextFirst) {
-            showScreen(to);
-            hideScreen(own);
-        } else {
-            hideScreen(own);
-            showScreen(to);
-        }
+    for (int number = 1; number <= 4; ++number)
+        group->addButton(options[number - 1], number);
+    connect(group, &QButtonGroup::idToggled, this, [task](int number, bool selected) {
+        if (selected)
+            Module1::AnswerSheet[task] = QString::number(number);
     });
 }
 
-} // namespace vb
+QLineEdit *TaskPage::answer(QWidget *frame, int task, const QString &labelName, QPoint labelAt,
+                            const QString &boxName, Twips box) {
+    boldStatement(frame, labelName, {labelAt.x(), labelAt.y(), 1215, 375}, "ОТВЕТ:");
+    QLineEdit *edit = textBox(frame, boxName, box, Font("MS Sans Serif", 12));
+    connect(edit, &QLineEdit::textChanged, this,
+            [task](const QString &text) { Module1::AnswerSheet[task] = text; });
+    return edit;
+}
+
+QPushButton *TaskPage::nextButton(const QString &name, QPoint at, Screen next, qreal points) {
+    QPushButton *b = button(this, name, {at.x(), at.y(), 2175, 615}, "ДАЛЕЕ", pageButtonFont(points));
+    connect(b, &QPushButton::clicked, this, [this, next] {
+        showScreen(next);
+        hideScreen(id());
+    });
+    return b;
+}
+
+QPushButton *TaskPage::resultsButton(const QString &name, QPoint at) {
+    QPushButton *b =
+        button(this, name, {at.x(), at.y(), 2655, 615}, "ИТОГИ  ТЕСТА", pageButtonFont(PageButtonPoints));
+    connect(b, &QPushButton::clicked, this, [this] {
+        hideScreen(id());
+        showScreen(Screen::Form12);
+    });
+    return b;
+}
+
+} // namespace zurk

@@ -1,83 +1,69 @@
-// A task page: frames of tasks, their statements and pictures, option buttons
-// or answer boxes, and the page button that moves on. A page states which
-// control belongs to which task and which screen comes next; the three
-// handler families below do the rest.
+// What every task page is made of: task frames, statements, option buttons or
+// answer boxes that write the answer sheet, and the button that moves on.
 #pragma once
 
 #include "shell/controls.h"
+#include "shell/form.h"
 
 #include <array>
 
-namespace vb {
-
-enum class ShowOrder {
-    NextFirst, // show the next screen, then hide this page ("ДАЛЕЕ")
-    OwnFirst,  // hide this page, then show the next screen ("ИТОГИ  ТЕСТА")
-};
+namespace zurk {
 
 // Which side of its button an option's text stands on.
 enum class TextSide { Right, Left };
 
-// One option of a row: its button and the text that stands beside it.
+// One option of a row.
 struct Choice {
-    const char *button;
+    QString button;
     Twips place;
-    const char *text;
+    QString text;
 };
 
-// One option of a column: its button and the label right of it.
+// One option of a column, with a label of its own right of the button.
 struct ColumnChoice {
-    const char *button;
+    QString button;
     Twips place;
-    const char *label;
+    QString label;
     Twips labelPlace;
-    const char *text;
+    QString text;
 };
-
-namespace fonts {
-QFont frame();         // "MS Sans Serif" 12: frame captions
-QFont statement();     // "MS Sans Serif" 9.75
-QFont statementBold(); // "MS Sans Serif" 9.75 bold: data lines and "ОТВЕТ:"
-QFont answerBox();     // "MS Sans Serif" 12
-QFont pageButton();    // "Candara" 14.25 bold italic
-} // namespace fonts
 
 class TaskPage : public Form {
   protected:
     using Form::Form;
+    // A task's buttons in the order of the numbers they record, "1" to "4".
+    using Options = std::array<QRadioButton *, 4>;
 
-    // A task's frame, captioned with its task label.
-    QGroupBox *taskFrame(const char *name, Twips place, const char *caption);
+    static const QString Part1Instruction, Part2Instruction;
 
-    // The page button at the foot of the page.
-    QPushButton *pageButton(const char *name, Twips place, const char *caption, const char *next,
-                            ShowOrder order, const QFont &font = fonts::pageButton());
+    QGroupBox *taskFrame(const QString &name, Twips place, const QString &caption);
+    void statement(QWidget *frame, const QString &name, Twips place, const QString &text);
+    void boldStatement(QWidget *frame, const QString &name, Twips place, const QString &text,
+                       Qt::Alignment align = Qt::AlignLeft);
 
-    // "ОТВЕТ:" and the task's answer box to its right.
-    QLineEdit *answer(QWidget *frame, int task, const char *labelName, QPoint labelAt, const char *boxName,
-                      Twips box);
+    // Four buttons, left to right, and the label that spans their texts. The
+    // buttons may stand on the window, over the frame that holds the label.
+    Options optionRow(int task, QWidget *buttonsIn, const std::array<Choice, 4> &choices, QWidget *labelIn,
+                      const QString &labelName, Twips labelPlace, TextSide side = TextSide::Right);
 
-    // Four buttons in a row, left to right, and the row label that holds
-    // their texts, each text just beside its own button. The buttons may
-    // stand on the window over the frame that holds the label.
-    std::array<QRadioButton *, 4> optionRow(int task, QWidget *buttonsIn,
-                                            const std::array<Choice, 4> &choices, QWidget *labelIn,
-                                            const char *labelName, Twips labelPlace,
-                                            TextSide side = TextSide::Right);
+    // Four buttons, top to bottom.
+    Options optionColumn(int task, QWidget *buttonsIn, QWidget *labelsIn,
+                         const std::array<ColumnChoice, 4> &choices);
 
-    // Four buttons in a column, top to bottom, each with its label.
-    std::array<QRadioButton *, 4> optionColumn(int task, QWidget *buttonsIn, QWidget *labelsIn,
-                                               const std::array<ColumnChoice, 4> &choices);
+    // "ОТВЕТ:" and the box whose every edit becomes the task's answer.
+    QLineEdit *answer(QWidget *frame, int task, const QString &labelName, QPoint labelAt,
+                      const QString &boxName, Twips box);
 
-    // Option-answer family: a button becoming selected, by mouse or keys,
-    // records its number, counted by position, as the task's answer.
-    void recordsOption(int task, const std::array<QRadioButton *, 4> &byPosition);
+    // "ДАЛЕЕ": shows the next page, then hides this one.
+    QPushButton *nextButton(const QString &name, QPoint at, Screen next, qreal points = PageButtonPoints);
 
-    // Typed-answer family: every edit copies the box's whole text.
-    void recordsText(int task, QLineEdit *box);
+    // "ИТОГИ  ТЕСТА": hides this page, then shows the results screen.
+    QPushButton *resultsButton(const QString &name, QPoint at);
 
-    // Page-button family: the two Visible puts in the order given.
-    void leadsTo(QPushButton *button, const char *next, ShowOrder order);
+  private:
+    static constexpr qreal PageButtonPoints = 14.25;
+
+    void recordChoice(int task, const Options &options);
 };
 
-} // namespace vb
+} // namespace zurk

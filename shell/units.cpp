@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vb {
+namespace zurk {
 
 namespace {
 constexpr qreal TwipsPerPixel = 15;
@@ -51,4 +51,4 @@ QRect Twips::toDesktop() const {
     return toPixels().translated(origin);
 }
 
-} // namespace vb
+} // namespace zurk

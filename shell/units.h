@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-namespace vb {
+namespace zurk {
 
 // Chooses the factor for a display and its work area (the part that panels
 // leave free). Windows made before the call keep their size.
@@ -24,4 +24,4 @@ struct Twips {
     QRect toDesktop() const;
 };
 
-} // namespace vb
+} // namespace zurk

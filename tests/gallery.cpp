@@ -3,25 +3,23 @@
 #include "harness.h"
 
 #include <QDir>
-#include <QPushButton>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
-    QDir().mkpath(dir);
+    const QDir dir(app.arguments().value(1, "gallery"));
+    bool saved = dir.mkpath(".");
     harness::Run run;
     Module1::StartAttempt(1);
-    for (const QString &name : vb::Screens::names()) {
-        run.screens.setVisible(name, true);
-        QApplication::processEvents();
-        vb::Form *f = run.screens.find(name);
-        if (!f->grab().save(dir + "/" + name + ".png"))
-            return 1;
-        if (name == "Form12") {
-            harness::click(f->findChild<QPushButton *>("Command1"));
-            f->grab().save(dir + "/Form12-scored.png");
+    for (const zurk::Screen screen : harness::allScreens()) {
+        saved &= run.show(screen);
+        zurk::Form &form = run.screens.form(screen);
+        saved &= form.grab().save(dir.filePath(nameOf(screen) + ".png"));
+        if (screen == Form12) {
+            // Straight to the button, so that no pointer is left hovering in the pictures.
+            QTest::mouseClick(harness::control(Form12, "Command1"), Qt::LeftButton);
+            saved &= form.grab().save(dir.filePath("Form12-scored.png"));
         }
-        run.screens.setVisible(name, false);
+        run.screens.hide(screen);
     }
-    return 0;
+    return saved ? 0 : 1;
 }

@@ -1,91 +1,137 @@
 #include "harness.h"
 
-#include <QGroupBox>
-#include <QPushButton>
+#include "shell/forms.h"
+
+#include <QClipboard>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace harness {
 
-ScreenLog::ScreenLog() {
+QList<Screen> allScreens() {
+    QList<Screen> all;
+    for (int n = int(Form1); n <= int(Form21); ++n)
+        all << Screen(n);
+    return all;
+}
+
+Run::Run(const QRect &workArea) : screens(zurk::makeForm) {
+    zurk::installFontSubstitutes();
+    zurk::fitToDesktop(RoomyDesktop, workArea);
+    Module1::AnswerKey = Module1::AnswerSheet = {};
+    Module1::CorrectCount = 0;
     qApp->installEventFilter(this);
 }
-ScreenLog::~ScreenLog() {
+
+Run::~Run() {
     qApp->removeEventFilter(this);
 }
 
-bool ScreenLog::eventFilter(QObject *watched, QEvent *event) {
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<vb::Form *>(watched))
-        events << (event->type() == QEvent::Show ? "show " : "hide ") + watched->objectName();
+bool Run::eventFilter(QObject *watched, QEvent *event) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+        qobject_cast<zurk::Form *>(watched))
+        log << (event->type() == QEvent::Show ? "show " : "hide ") + watched->objectName();
     return false;
 }
 
-void resetTestState() {
-    Module1::AnswerKey.fill(QString());
-    Module1::AnswerSheet.fill(QString());
-    Module1::CorrectCount = 0;
+bool Run::show(Screen screen) {
+    screens.show(screen);
+    const bool active = QTest::qWaitForWindowActive(&screens.form(screen));
+    log.clear();
+    return active;
 }
 
-Run::Run(const QRect &workArea) {
-    vb::fitToDesktop(RoomyDesktop, workArea);
-    vb::installFontSubstitutes();
-    resetTestState();
-}
-
-Run::~Run() = default;
-
-void Run::start() {
-    screens.setVisible("Form1", true);
-}
-
-bool Run::show(const QString &name) {
-    screens.setVisible(name, true);
-    vb::Form *f = screens.find(name);
-    return f && QTest::qWaitForWindowActive(f);
+bool Run::open(Screen page) {
+    Module1::StartAttempt(course::page(page).variant());
+    return show(page);
 }
 
 QStringList Run::visible() const {
     QStringList shown;
-    for (const QString &n : vb::Screens::names())
-        if (vb::Form *f = screens.find(n); f && f->isVisible())
-            shown << n;
+    for (const Screen screen : allScreens())
+        if (const zurk::Form *form = screens.find(screen); form && form->isVisible())
+            shown << form->objectName();
     return shown;
 }
 
-void click(QWidget *w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+int Run::made() const {
+    return int(std::ranges::count_if(allScreens(), [this](Screen s) { return screens.find(s) != nullptr; }));
+}
+
+QPushButton *pageButton(Screen page) {
+    return control<QPushButton>(page, course::page(page).button);
+}
+
+QLineEdit *answerBox(const Task &task) {
+    return control<QLineEdit>(task.screen, task.controls.first());
+}
+
+QList<QRadioButton *> optionButtons(const Task &task) {
+    QList<QRadioButton *> buttons;
+    for (const QString &name : task.controls)
+        buttons << control<QRadioButton>(task.screen, name);
+    return buttons;
+}
+
+void clickAt(QWidget *window, QPoint at) {
+    QCoreApplication::processEvents(); // the window may only just have been shown
+    if (!window->isVisible())
+        QFAIL(qPrintable(window->objectName() + " is not on show"));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
+}
+
+void click(QWidget *w) {
+    clickAt(w->window(), inWindow(w).center());
 }
 
 QWidget *focused() {
     // Activation reaches a shown window through the event queue.
     QCoreApplication::processEvents();
+    if (!QApplication::focusWidget())
+        qFatal("no control has the focus");
     return QApplication::focusWidget();
 }
 
-void key(Qt::Key k) {
-    QWidget *w = focused();
-    QTEST_ASSERT(w);
-    QTest::keyClick(w, k);
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(focused(), k, modifiers);
     QCoreApplication::processEvents();
 }
 
-QStringList tabWalk(int n) {
+QStringList tabWalk(qsizetype n) {
     QStringList names;
-    for (int i = 0; i < n; ++i) {
+    while (names.size() < n) {
         key(Qt::Key_Tab);
-        names << (focused() ? focused()->objectName() : QString());
+        names << focused()->objectName();
     }
     return names;
 }
 
-void type(QWidget *w, const QString &text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+void type(const QString &text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+
+void paste(const QString &text) {
+    QApplication::clipboard()->setText(text);
+    key(Qt::Key_V, Qt::ControlModifier);
+}
+
+void answer(const Task &task, const QString &text) {
+    if (task.isTyped()) {
+        click(answerBox(task));
+        type(text);
+    } else {
+        click(optionButtons(task)[text.toInt() - 1]);
     }
-    QCoreApplication::processEvents();
+}
+
+Module1::Answers markSheet() {
+    for (int t = 0; t <= 18; ++t)
+        Module1::AnswerSheet[t] = QString("untouched %1").arg(t);
+    return Module1::AnswerSheet;
 }
 
 QRect textRect(const QLabel *l) {
@@ -137,28 +183,48 @@ QLabel *textBeside(const QRadioButton *button) {
     return nullptr;
 }
 
+QStringList optionTexts(const Task &task) {
+    QStringList texts;
+    for (const QRadioButton *button : optionButtons(task))
+        texts << shownText(textBeside(button));
+    return texts;
+}
+
+QString statementOf(const Task &task) {
+    QList<QLabel *> labels =
+        control(task.screen, task.frame)->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    std::ranges::stable_sort(labels, {}, &QLabel::y);
+    QStringList lines;
+    for (const QLabel *l : labels)
+        if (!l->text().isEmpty() && l->text() != "ОТВЕТ:")
+            lines << l->text();
+    return lines.join(u'\n');
+}
+
+QImage shownPicture(const QLabel *box) {
+    return box->window()->grab({inWindow(box).topLeft(), box->pixmap().size()}).toImage();
+}
+
 void score() {
-    vb::Screens::current()->setVisible("Form12", true);
-    click(control<QPushButton>("Form12", "Command1"));
+    zurk::showScreen(Form12);
+    click(control(Form12, "Command1"));
 }
 
-QString verdict(int task) {
-    auto *box = control<QLineEdit>("Form12", qPrintable(QStringLiteral("Text%1").arg(task + 1)));
-    return box ? box->text() : QString();
+QLineEdit *resultBox(int task) {
+    return control<QLineEdit>(Form12, QString("Text%1").arg(task + 1));
 }
 
-QString count() {
-    auto *box = control<QLineEdit>("Form12", "Text1");
-    return box ? box->text() : QString();
+QLineEdit *countBox() {
+    return control<QLineEdit>(Form12, "Text1");
 }
 
 QString verdicts() {
-    QString v;
+    QString marks;
     for (int t = 1; t <= 18; ++t) {
-        const QString text = verdict(t);
-        v += text == "ДА" ? '+' : text == "НЕТ" ? '-' : '?';
+        const QString text = resultBox(t)->text();
+        marks += text == "ДА" ? u'+' : text == "НЕТ" ? u'-' : text.isEmpty() ? u' ' : u'?';
     }
-    return v;
+    return marks;
 }
 
 } // namespace harness

@@ -1,91 +1,111 @@
-// What the widget tests share: a fresh run of the program's screens, the
-// order of window shows and hides as the windows report them, and ways to
-// reach and drive the real controls.
+// What the widget tests share: a fresh run of the program's screens, and ways
+// to reach, drive and read the real controls.
 #pragma once
 
+#include "course.h"
+
+#include "shell/controls.h"
 #include "shell/module1.h"
 #include "shell/screens.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QStringList>
 #include <QTest>
 
-#include <memory>
+using course::Page;
+using course::Task;
+using zurk::nameOf;
+using enum zurk::Screen;
 
 namespace harness {
 
-// Records "show FormN" / "hide FormN" as each screen receives its events.
-class ScreenLog : public QObject {
-  public:
-    ScreenLog();
-    ~ScreenLog() override;
-    QStringList events;
-    void clear() { events.clear(); }
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-};
+using zurk::Screen;
 
 inline constexpr QRect RoomyDesktop(0, 0, 1280, 1024);
 
-// A fresh run: no screen created, the test state as at program start.
-class Run {
+QList<Screen> allScreens();
+
+// A fresh run: no screen made, the test state as at program start.
+class Run : private QObject {
   public:
     explicit Run(const QRect &workArea = RoomyDesktop);
-    ~Run();
-    vb::Screens screens;
-    ScreenLog log;
+    ~Run() override;
 
-    // Starts as the program does: the title screen shown.
-    void start();
-    // Shows a screen as its predecessor does and waits until it is the
-    // active window, holding the focus where a pupil finds it.
-    bool show(const QString &name);
-    vb::Form *form(const char *name) const { return screens.find(QString::fromUtf8(name)); }
-    // Shown screens, by name.
+    zurk::Screens screens;
+    // "show FormN" and "hide FormN", as the windows receive those events.
+    QStringList log;
+
+    // Shows a screen and waits until it is the active window, holding the
+    // focus where a pupil finds it.
+    [[nodiscard]] bool show(Screen screen);
+    // The same for a task page, in an attempt at its variant.
+    [[nodiscard]] bool open(Screen page);
+
     QStringList visible() const;
+    int made() const;
+
+  private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// A control of a created screen, found by its name; nullptr if missing.
-template <class T> T *control(const char *form, const char *name) {
-    vb::Form *f = vb::Screens::current()->find(QString::fromUtf8(form));
-    return f ? f->findChild<T *>(QString::fromUtf8(name)) : nullptr;
+// A screen's control by its name; the screen is made if need be.
+template <class T = QWidget> T *control(Screen screen, const QString &name) {
+    T *found = zurk::Screens::current().form(screen).findChild<T *>(name);
+    if (!found)
+        qFatal("%s has no such control: %s", qPrintable(nameOf(screen)), qPrintable(name));
+    return found;
 }
 
-// Presses a button with the mouse at its middle.
+QPushButton *pageButton(Screen page);
+QLineEdit *answerBox(const Task &task);
+QList<QRadioButton *> optionButtons(const Task &task);
+
+// ---- driving
+
+// A click at a point of a window: whichever control is on top there takes it.
+void clickAt(QWidget *window, QPoint at);
+// The same at the middle of a control.
 void click(QWidget *w);
-// A key to whatever has the focus.
-void key(Qt::Key k);
 QWidget *focused();
-// Tab pressed n times from the current focus, returning the names reached.
-QStringList tabWalk(int n);
-// Types text key by key, as a keyboard sends it, Cyrillic included
-// (QTest::keyClicks only sends Latin-1).
-void type(QWidget *w, const QString &text);
-// Where a label's text lands, in its window's coordinates, as QLabel lays it
-// out (a closing line break adds an empty line that shows nothing).
+// A key to whatever has the focus.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {});
+// Presses Tab n times and returns the names of the controls reached.
+QStringList tabWalk(qsizetype n);
+// Types key by key, Cyrillic included (QTest::keyClicks sends Latin-1 only).
+void type(const QString &text);
+void paste(const QString &text);
+// Gives a task its answer as a pupil does: by a click on the option of that
+// number, or by a click into the box and typing.
+void answer(const Task &task, const QString &text);
+
+// Fills every entry of the answer sheet with a text of its own and returns the
+// sheet, so that any stray write shows, even of an empty text.
+Module1::Answers markSheet();
+
+// ---- reading
+
+QRect inWindow(const QWidget *w);
+// Where a label's text lands in its window.
 QRect textRect(const QLabel *l);
 // The same, line by line: a short line leaves the room beside it free.
 QRegion textLines(const QLabel *l);
-QRect inWindow(const QWidget *w);
 // A label's text, a button's or a frame's caption; "" for other controls.
 QString shownText(const QWidget *w);
 // The text that stands just left or right of an option button; nullptr if none does.
 QLabel *textBeside(const QRadioButton *button);
+QStringList optionTexts(const Task &task);
+// The labels of the task's frame, one to a line.
+QString statementOf(const Task &task);
+// What the window shows in a picture's place.
+QImage shownPicture(const QLabel *box);
 
-void resetTestState();
+// ---- the results screen
 
 // Presses "Подвести  итоги теста", showing the results screen first where
-// the chain has not shown it.
+// the pages have not.
 void score();
-// Task t's result box and the count box, as the results screen shows them.
-QString verdict(int task);
-QString count();
-// The 18 verdicts task by task: "+" for ДА, "-" for НЕТ, "?" for anything else.
+QLineEdit *resultBox(int task);
+QLineEdit *countBox();
+// The 18 result boxes: "+" for ДА, "-" for НЕТ, " " for nothing, "?" for anything else.
 QString verdicts();
 
 } // namespace harness

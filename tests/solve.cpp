@@ -27,10 +27,10 @@ class Arithmetic {
         const double v = sum();
         skip();
         if (at_ != s_.size())
-            fail(QStringLiteral("cannot read on from \"%1\"").arg(s_.mid(at_)));
+            fail(QString("cannot read on from \"%1\"").arg(s_.mid(at_)));
         if (!fault_.isEmpty()) {
             if (why)
-                *why = fault_ + QStringLiteral(" in \"%1\"").arg(s_);
+                *why = fault_ + QString(" in \"%1\"").arg(s_);
             return std::nullopt;
         }
         return v;
@@ -64,7 +64,7 @@ class Arithmetic {
             const QChar op = s_[at_++];
             const double r = operand();
             if (op == u'/' && r == 0)
-                fail(QStringLiteral("division by 0"));
+                fail("division by 0");
             v = op == u'*' ? v * r : (r == 0 ? 0 : v / r);
         }
         return v;
@@ -76,18 +76,18 @@ class Arithmetic {
             ++at_;
         const QString token = s_.mid(from, at_ - from);
         if (token.isEmpty()) {
-            fail(QStringLiteral("an operand is missing"));
+            fail("an operand is missing");
             return 0;
         }
         if (allDigits(token))
             return double(token.toLongLong());
         if (!token[0].isLetter()) {
-            fail(QStringLiteral("\"%1\" is neither a number nor a name").arg(token));
+            fail(QString("\"%1\" is neither a number nor a name").arg(token));
             return 0;
         }
         const auto it = variables_.find(token);
         if (it == variables_.end()) {
-            fail(QStringLiteral("unknown variable \"%1\"").arg(token));
+            fail(QString("unknown variable \"%1\"").arg(token));
             return 0;
         }
         return it->second;
@@ -99,18 +99,17 @@ class Arithmetic {
     QString fault_;
 };
 
-std::optional<int> countPaths(const std::vector<Road> &roads, char16_t town, char16_t to,
-                              std::vector<char16_t> &way) {
+std::optional<int> countPaths(const QList<art::Road> &roads, QChar town, QChar to, std::vector<QChar> &way) {
     if (town == to)
         return 1;
     if (std::find(way.begin(), way.end(), town) != way.end())
         return std::nullopt; // back on the way already walked: a circle
     way.push_back(town);
     int n = 0;
-    for (const Road &r : roads) {
-        if (r.first != town)
+    for (const art::Road &r : roads) {
+        if (r.from != town)
             continue;
-        const std::optional<int> onward = countPaths(roads, r.second, to, way);
+        const std::optional<int> onward = countPaths(roads, r.to, to, way);
         if (!onward)
             return std::nullopt;
         n += *onward;
@@ -124,7 +123,7 @@ std::optional<int> countPaths(const std::vector<Road> &roads, char16_t town, cha
 class QueryReader {
   public:
     explicit QueryReader(const QString &text) {
-        static const QRegularExpression token(QStringLiteral("[()|&]|[^\\s()|&]+"));
+        static const QRegularExpression token("[()|&]|[^\\s()|&]+");
         for (const QRegularExpressionMatch &m : token.globalMatch(text))
             tokens_ << m.captured();
     }
@@ -135,7 +134,7 @@ class QueryReader {
     }
 
   private:
-    static bool isWord(const QString &t) { return !QStringLiteral("()|&").contains(t); }
+    static bool isWord(const QString &t) { return !QString("()|&").contains(t); }
     QString peek() const { return at_ < tokens_.size() ? tokens_[at_] : QString(); }
     bool any() {
         if (!all())
@@ -144,7 +143,7 @@ class QueryReader {
             ++at_;
             if (!all())
                 return false;
-            out_ << QStringLiteral("|");
+            out_ << "|";
         }
         return true;
     }
@@ -155,7 +154,7 @@ class QueryReader {
             ++at_;
             if (!one())
                 return false;
-            out_ << QStringLiteral("&");
+            out_ << "&";
         }
         return true;
     }
@@ -217,9 +216,33 @@ std::optional<double> evaluate(const QString &expression, const std::map<QString
     return Arithmetic(expression, variables).value(why);
 }
 
-std::optional<int> paths(const std::vector<Road> &roads, char16_t from, char16_t to) {
-    std::vector<char16_t> way;
+std::map<QString, double> cellValues(const art::Spreadsheet &sheet) {
+    std::map<QString, double> values;
+    for (int row = 0; row < sheet.rows.size(); ++row)
+        for (int column = 0; column < sheet.rows[row].size(); ++column) {
+            const QString &cell = sheet.rows[row][column];
+            if (const auto value = evaluate(cell.startsWith(u'=') ? cell.mid(1) : cell, values))
+                values[QChar(u'A' + column) + QString::number(row + 1)] = *value;
+        }
+    return values;
+}
+
+std::optional<int> paths(const QList<art::Road> &roads, QChar from, QChar to) {
+    std::vector<QChar> way;
     return countPaths(roads, from, to, way);
+}
+
+QList<int> wayLengths(const QList<art::Road> &roads, QChar from, QChar to) {
+    if (from == to)
+        return {0};
+    QList<art::Road> onward = roads;
+    onward.removeIf([from](const art::Road &r) { return r.from == from || r.to == from; });
+    QList<int> lengths;
+    for (const art::Road &r : roads)
+        if (r.from == from || r.to == from)
+            for (const int rest : wayLengths(onward, r.from == from ? r.to : r.from, to))
+                lengths << r.length + rest;
+    return lengths;
 }
 
 std::optional<int> perform(const QString &program, const Commands &commands, int number) {
@@ -246,18 +269,6 @@ QStringList programs(const Commands &commands, int from, int to, int shortest, i
     return found;
 }
 
-std::optional<QString> spell(const QString &letters, const Fragments &fragments) {
-    QString text;
-    for (QChar letter : letters) {
-        const auto f = std::find_if(fragments.begin(), fragments.end(),
-                                    [&](const auto &f) { return f.first == QString(letter); });
-        if (f == fragments.end())
-            return std::nullopt;
-        text += f->second;
-    }
-    return text;
-}
-
 QStringList spellings(const QString &text, const Fragments &fragments) {
     QStringList found;
     std::function<void(qsizetype, const QString &)> cut = [&](qsizetype at, const QString &letters) {
@@ -265,16 +276,12 @@ QStringList spellings(const QString &text, const Fragments &fragments) {
             found << letters;
             return;
         }
-        for (const auto &[letter, snippet] : fragments)
-            if (!snippet.isEmpty() && QStringView(text).mid(at).startsWith(snippet))
-                cut(at + snippet.size(), letters + letter);
+        for (const auto &[letter, fragment] : fragments)
+            if (!fragment.isEmpty() && QStringView(text).mid(at).startsWith(fragment))
+                cut(at + fragment.size(), letters + letter);
     };
     cut(0, QString());
     return found;
-}
-
-qint64 kbytesToBits(qint64 kbytes) {
-    return kbytes * 1024 * 8;
 }
 
 std::optional<Query> Query::parse(const QString &text) {

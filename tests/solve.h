@@ -4,14 +4,14 @@
 // query texts.
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "assets/roads.h"
+#include "assets/tables.h"
+
 #include <QStringList>
 
 #include <functional>
 #include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace solve {
@@ -36,22 +36,19 @@ QString encode(const QString &word, const QString &alphabet);
 std::optional<double> evaluate(const QString &expression, const std::map<QString, double> &variables,
                                QString *why = nullptr);
 
+// The values of a spreadsheet's cells by their names, "A1" and so on. A formula
+// may name the cells above it and those left of it; an empty cell has no value.
+std::map<QString, double> cellValues(const art::Spreadsheet &sheet);
+
 // ---- road schemes
-
-// A one-way road: travelled from `first` to `second` only.
-using Road = std::pair<char16_t, char16_t>;
-
-// A picture's road list (anything with `.from` and `.to`) as pairs.
-template <class Range> std::vector<Road> roadsOf(const Range &roads) {
-    std::vector<Road> pairs;
-    for (const auto &r : roads)
-        pairs.emplace_back(r.from, r.to);
-    return pairs;
-}
 
 // The number of different paths from `from` to `to` over the roads; nullopt
 // when a circle can be reached on the way (there would be endless paths).
-std::optional<int> paths(const std::vector<Road> &roads, char16_t from, char16_t to);
+std::optional<int> paths(const QList<art::Road> &roads, QChar from, QChar to);
+
+// The length of every way from `from` to `to` over two-way roads that passes no
+// town twice.
+QList<int> wayLengths(const QList<art::Road> &roads, QChar from, QChar to);
 
 // ---- the calculator
 
@@ -74,29 +71,11 @@ QStringList programs(const Commands &commands, int from, int to, int shortest, i
 
 // ---- addresses from fragments
 
-// A table of fragments: each fragment's letter and its text.
-using Fragments = std::vector<std::pair<QString, QString>>;
-
-// A picture's fragment table (anything with `.letter` and `.text`).
-template <class Range> Fragments fragmentsOf(const Range &table) {
-    Fragments fragments;
-    for (const auto &f : table)
-        fragments.emplace_back(QString(f.letter), f.text);
-    return fragments;
-}
-
-// The text that a string of letters spells with the table; nullopt when a
-// letter is not in it.
-std::optional<QString> spell(const QString &letters, const Fragments &fragments);
+using Fragments = QList<art::Lettered>;
 
 // Every string of letters that spells `text` with the table, any fragment
 // used any number of times.
 QStringList spellings(const QString &text, const Fragments &fragments);
-
-// ---- file transfer
-
-// A size in Kbytes as bits: 1 Kbyte is 1024 bytes of 8 bits.
-qint64 kbytesToBits(qint64 kbytes);
 
 // ---- search queries
 

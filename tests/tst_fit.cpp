@@ -3,18 +3,12 @@
 // read.
 #include "harness.h"
 
-#include "shell/controls.h"
-
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
-
 using harness::inWindow;
 using harness::shownText;
 
 namespace {
 
-QString nameOf(const QWidget *w) {
+QString called(const QWidget *w) {
     return w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
 }
 
@@ -33,7 +27,7 @@ QStringList missingLetters(const QWidget &form) {
     for (const QWidget *w : form.findChildren<QWidget *>())
         for (const QChar c : shownText(w))
             if (c > u' ' && !w->fontMetrics().inFont(c))
-                found << nameOf(w) + ": font lacks " + c;
+                found << called(w) + ": font lacks " + c;
     return found;
 }
 
@@ -44,19 +38,19 @@ QStringList clipped(const QWidget &form) {
             l->pixmap().isNull() ? harness::textRect(l)
                                  : QRect(inWindow(l).topLeft(), l->pixmap().deviceIndependentSize().toSize());
         if (!(inWindow(l) & visibleArea(l)).contains(content))
-            found << nameOf(l) + ": cut off";
+            found << called(l) + ": cut off";
     }
     for (const QPushButton *b : form.findChildren<QPushButton *>())
         if (b->fontMetrics().horizontalAdvance(b->text()) + 8 > b->width() ||
             b->fontMetrics().height() + 4 > b->height())
-            found << nameOf(b) + ": cut off";
+            found << called(b) + ": cut off";
     for (const QGroupBox *g : form.findChildren<QGroupBox *>())
         if (g->fontMetrics().horizontalAdvance(g->title()) + 16 > g->width())
-            found << nameOf(g) + ": cut off";
+            found << called(g) + ": cut off";
     // A box scrolls a text that is too long for it, which takes its start out of sight.
     for (QLineEdit *box : form.findChildren<QLineEdit *>())
         if (box->fontMetrics().horizontalAdvance(box->text()) + 4 > box->width())
-            found << nameOf(box) + ": cut off";
+            found << called(box) + ": cut off";
     return found;
 }
 
@@ -84,7 +78,7 @@ QStringList covered(const QWidget &form) {
                 qobject_cast<const QGroupBox *>(text) && qobject_cast<const QGroupBox *>(other);
             if (other != text && !twoFrames && !shownText(text).isEmpty() &&
                 painted(text).intersects(painted(other)))
-                found << nameOf(text) + ": meets " + nameOf(other);
+                found << called(text) + ": meets " + called(other);
         }
     return found;
 }
@@ -113,7 +107,7 @@ class FitTest : public QObject {
   private slots:
     void everyScreenFits_data() {
         QTest::addColumn<QRect>("workArea");
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<zurk::Screen>("screen");
         const std::pair<const char *, QRect> desktops[] = {
             {"1280x1024", harness::RoomyDesktop},
             {"1366x768", {0, 0, 1366, 728}},
@@ -123,29 +117,29 @@ class FitTest : public QObject {
             {"1366x768 at 125%", {0, 0, 1093, 574}},
         };
         for (const auto &[desktop, workArea] : desktops)
-            for (const QString &screen : vb::Screens::names())
-                QTest::addRow("%s on %s", qPrintable(screen), desktop) << workArea << screen;
+            for (const zurk::Screen screen : harness::allScreens())
+                QTest::addRow("%s on %s", qPrintable(nameOf(screen)), desktop) << workArea << screen;
     }
     void everyScreenFits() {
         QFETCH(QRect, workArea);
-        QFETCH(QString, screen);
+        QFETCH(zurk::Screen, screen);
         harness::Run run(workArea);
         Module1::StartAttempt(1);
-        vb::Form &form = run.screens.form(screen);
-        if (screen == "Form12")
+        zurk::Form &form = run.screens.form(screen);
+        if (screen == Form12)
             harness::score();
 
         QStringList found = missingLetters(form) + clipped(form) + covered(form);
         for (const QWidget *w : form.findChildren<QWidget *>())
             if (!workArea.contains(inWindow(w).translated(form.geometry().topLeft())))
-                found << nameOf(w) + ": outside the work area";
+                found << called(w) + ": outside the work area";
         for (const QLabel *l : form.findChildren<QLabel *>())
             if (!l->pixmap().isNull() && l->pixmap().devicePixelRatio() != qApp->devicePixelRatio())
-                found << nameOf(l) + ": picture not drawn at the display's ratio";
+                found << called(l) + ": picture not drawn at the display's ratio";
         for (QRadioButton *b : form.findChildren<QRadioButton *>())
             if (const QLabel *text = harness::textBeside(b);
                 !text || qAbs(circleLevel(b) - QRectF(harness::textRect(text)).center().y()) > 1.5)
-                found << nameOf(b) + ": circle not level with its text";
+                found << called(b) + ": circle not level with its text";
         QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
     }
 
@@ -154,7 +148,7 @@ class FitTest : public QObject {
         const auto tones = [](const QRect &workArea) {
             harness::Run run(workArea);
             QList<QImage> pictures;
-            for (const QString &screen : vb::Screens::names())
+            for (const zurk::Screen screen : harness::allScreens())
                 for (const QLabel *l : run.screens.form(screen).findChildren<QLabel *>())
                     if (!l->pixmap().isNull())
                         pictures << l->pixmap().toImage().scaled(12, 4, Qt::IgnoreAspectRatio,
@@ -172,24 +166,24 @@ class FitTest : public QObject {
 
     void nothingShrinksWhileEveryControlHasRoom() {
         harness::Run run(QRect(0, 0, 939, 781));
-        QCOMPARE(run.screens.form("Form21").geometry(), QRect(55, 68, 846, 741));
-        for (const QString &screen : vb::Screens::names()) {
-            const vb::Form &form = run.screens.form(screen);
+        QCOMPARE(run.screens.form(Form21).geometry(), QRect(55, 68, 846, 741));
+        for (const zurk::Screen screen : harness::allScreens()) {
+            const zurk::Form &form = run.screens.form(screen);
             for (const QWidget *w : form.findChildren<QWidget *>())
                 QVERIFY2(QRect(0, 0, 939, 781).contains(inWindow(w).translated(form.geometry().topLeft())),
-                         qPrintable(screen + " " + nameOf(w)));
+                         qPrintable(nameOf(screen) + " " + called(w)));
         }
     }
 
     void theChecksSeeFaults() {
         harness::Run run;
-        const QFont font = vb::Font("MS Sans Serif", 9.75);
+        const QFont font = zurk::Font("MS Sans Serif", 9.75);
         QWidget probe;
         probe.resize(400, 200);
-        vb::label(&probe, "Label1", {0, 0, 1500, 375}, "Слишком длинный текст для такой метки", font);
-        vb::button(&probe, "Command1", {3000, 0, 600, 375}, "Подвести  итоги теста", font);
-        vb::label(&probe, "Label2", {0, 1200, 1500, 375}, "ДА漢", font);
-        vb::textBox(&probe, "Text1", {150, 1200, 1500, 375}, font);
+        zurk::label(&probe, "Label1", {0, 0, 1500, 375}, "Слишком длинный текст для такой метки", font);
+        zurk::button(&probe, "Command1", {3000, 0, 600, 375}, "Подвести  итоги теста", font);
+        zurk::label(&probe, "Label2", {0, 1200, 1500, 375}, "ДА漢", font);
+        zurk::textBox(&probe, "Text1", {150, 1200, 1500, 375}, font);
         QCOMPARE(clipped(probe), (QStringList{"Label1: cut off", "Command1: cut off"}));
         QCOMPARE(missingLetters(probe), QStringList{"Label2: font lacks 漢"});
         QCOMPARE(covered(probe), QStringList{"Label2: meets Text1"});

@@ -2,7 +2,6 @@
 // click acts on the screen that the first one brought up.
 #include "harness.h"
 
-#include <QPushButton>
 #include <QStyleHints>
 #include <QWindow>
 
@@ -27,7 +26,7 @@ void clickAfter(int milliseconds, QWidget *form, QPoint at) {
 }
 
 QRect onDesktop(const QWidget *w) {
-    return {w->mapToGlobal(QPoint()), w->size()};
+    return harness::inWindow(w).translated(w->window()->geometry().topLeft());
 }
 } // namespace
 
@@ -43,7 +42,7 @@ class PressesTest : public QObject {
     void heldKeyPressesOneButton() {
         QFETCH(Qt::Key, key);
         harness::Run run;
-        QVERIFY(run.show("Form5"));
+        QVERIFY(run.show(Form5));
         harness::key(key);
         for (int i = 0; i < 3; ++i)
             repeat(key);
@@ -55,7 +54,7 @@ class PressesTest : public QObject {
     // On a busy X server a repeat can come unmarked; its time gives it away.
     void unmarkedRepeatPressesNothing() {
         harness::Run run;
-        QVERIFY(run.show("Form5"));
+        QVERIFY(run.show(Form5));
         const auto send = [](QEvent::Type type, quint64 time) {
             QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier);
             event.setTimestamp(time);
@@ -71,45 +70,42 @@ class PressesTest : public QObject {
 
     void heldKeyRepeatsInATextBox() {
         harness::Run run;
-        QVERIFY(run.show("Form18"));
+        QVERIFY(run.show(Form18));
         for (int i = 0; i < 3; ++i)
             repeat(Qt::Key_5, "5");
         repeat(Qt::Key_Backspace);
         QCOMPARE(Module1::AnswerSheet[10], "55");
     }
 
-    // Wherever a button lies over a control of the screen it brings up.
+    // Wherever a button lies over a control of the screen that it brings up.
     void secondClickOfADoubleClickDoesNothing() {
+        struct Step {
+            zurk::Screen from;
+            QString button;
+            zurk::Screen to;
+        };
+        QList<Step> steps = {
+            {Form1, "Command1", Form2}, {Form2, "Command1", Form3}, {Form2, "Command2", Form13}};
+        for (const Page &page : course::pages())
+            steps << Step{page.screen, page.button, page.next};
+
         int overlaps = 0;
-        for (const QString &screen : vb::Screens::names()) {
+        for (const auto &[from, button, to] : steps) {
             harness::Run run;
-            QList<QPoint> points;
-            QVERIFY(run.show(screen));
-            for (QPushButton *button : run.screens.form(screen).findChildren<QPushButton *>()) {
-                if (button->text() == "ВЫХОД" || screen == "Form12")
+            zurk::Form &next = run.screens.form(to);
+            for (const QWidget *beneath : next.findChildren<QWidget *>()) {
+                const QRect overlap = onDesktop(harness::control(from, button)) & onDesktop(beneath);
+                if (beneath->focusPolicy() == Qt::NoFocus || overlap.isEmpty())
                     continue;
-                const QRect place = onDesktop(button);
-                button->click();
-                vb::Form &next = run.screens.form(run.visible().last());
-                for (const QWidget *w : next.findChildren<QWidget *>())
-                    if (w->focusPolicy() != Qt::NoFocus && place.intersects(onDesktop(w)))
-                        points << (place & onDesktop(w)).center();
-                run.screens.setVisible(next.objectName(), false);
-                QVERIFY(run.show(screen));
-            }
-            for (const QPoint at : points) {
                 ++overlaps;
-                QVERIFY(run.show(screen));
-                clickAfter(1000, &run.screens.form(screen), at);
-                const QStringList shown = run.visible();
-                QVERIFY2(shown.size() == 1 && shown[0] != screen, qPrintable(screen));
+                QVERIFY(run.show(from));
+                clickAfter(1000, &run.screens.form(from), overlap.center());
                 const QWidget *focus = harness::focused();
-                clickAfter(100, &run.screens.form(shown[0]), at);
-                QCOMPARE(run.visible(), shown);
+                clickAfter(100, &next, overlap.center());
+                QCOMPARE(run.visible(), QStringList{nameOf(to)});
                 QCOMPARE(harness::focused(), focus);
-                for (const QString &answer : Module1::AnswerSheet)
-                    QCOMPARE(answer, "");
-                run.screens.setVisible(shown[0], false);
+                QCOMPARE(Module1::AnswerSheet, Module1::Answers());
+                run.screens.hide(to);
             }
         }
         QVERIFY(overlaps >= 2);
@@ -129,18 +125,18 @@ class PressesTest : public QObject {
         QFETCH(QPoint, moved);
         QFETCH(QString, shown);
         harness::Run run;
-        QVERIFY(run.show("Form19"));
+        QVERIFY(run.show(Form19));
         const QPoint bothButtons(714, 678);
-        clickAfter(1000, run.form("Form19"), bothButtons);
-        clickAfter(pause, run.form("Form20"), bothButtons + moved);
+        clickAfter(1000, &run.screens.form(Form19), bothButtons);
+        clickAfter(pause, &run.screens.form(Form20), bothButtons + moved);
         QCOMPARE(run.visible(), QStringList{shown});
     }
 
     void doubleClickWithinAScreenStillSelectsAWord() {
         harness::Run run;
-        QVERIFY(run.show("Form18"));
-        auto *box = harness::control<QLineEdit>("Form18", "Text1");
-        harness::type(box, "12345");
+        QVERIFY(run.show(Form18));
+        auto *box = harness::control<QLineEdit>(Form18, "Text1");
+        harness::type("12345");
         const QPoint onTheWord = box->mapToGlobal(QPoint(12, box->height() / 2));
         clickAfter(1000, box->window(), onTheWord);
         clickAfter(100, box->window(), onTheWord);

@@ -1,20 +1,13 @@
 // The results screen: scoring the answer sheet against the key, box by box.
 #include "harness.h"
 
-#include <QPushButton>
-
 using harness::control;
+using harness::countBox;
+using harness::resultBox;
 using harness::verdicts;
 
 namespace {
 using Sheet = QList<QPair<int, QString>>; // task, answer
-
-QLineEdit *resultBox(int task) {
-    return control<QLineEdit>("Form12", qPrintable(QStringLiteral("Text%1").arg(task + 1)));
-}
-QLineEdit *countBox() {
-    return control<QLineEdit>("Form12", "Text1");
-}
 
 Sheet whole(int variant) {
     Sheet s;
@@ -57,7 +50,7 @@ class ResultsTest : public QObject {
         QTest::newRow("leading zero") << 1 << with(whole(1), 8, "025") << allBut(8) << "17";
         QTest::newRow("lower case") << 1 << with(whole(1), 7, "дата") << allBut(7) << "17";
         QTest::newRow("Latin A and T") << 1 << with(whole(1), 7, "ДATA") << allBut(7) << "17";
-        QTest::newRow("Latin C in chain") << 1 << with(whole(1), 16, "ГФБРT") << allBut(16) << "17";
+        QTest::newRow("Latin T in chain") << 1 << with(whole(1), 16, "ГФБРT") << allBut(16) << "17";
         QTest::newRow("unit after number") << 1 << with(whole(1), 15, "4096 байт") << allBut(15) << "17";
         QTest::newRow("decimal comma") << 2 << with(whole(2), 12, "2,0") << allBut(12) << "17";
         QTest::newRow("one task blank") << 2 << with(whole(2), 16, "") << allBut(16) << "17";
@@ -75,8 +68,8 @@ class ResultsTest : public QObject {
         Module1::StartAttempt(variant);
         for (const auto &[task, text] : answers)
             Module1::AnswerSheet[task] = text;
-        run.screens.setVisible("Form12", true);
-        QCOMPARE(verdicts(), QString(18, '?')); // empty until scored
+        QVERIFY(run.show(Form12));
+        QCOMPARE(verdicts(), QString(18, ' ')); // empty until scored
         QCOMPARE(countBox()->text(), QString());
         harness::score();
         QCOMPARE(verdicts(), expected);
@@ -89,7 +82,7 @@ class ResultsTest : public QObject {
         Module1::StartAttempt(1);
         Module1::AnswerSheet[1] = "2";
         Module1::AnswerSheet[18] = "ГАБВ";
-        run.screens.setVisible("Form12", true);
+        QVERIFY(run.show(Form12));
         harness::score();
         QCOMPARE(countBox()->text(), "2");
         // The pupil types into the boxes: nothing else changes.
@@ -107,26 +100,24 @@ class ResultsTest : public QObject {
     void opensOnExitAndTabsInItsOrder() {
         harness::Run run;
         Module1::StartAttempt(1);
-        run.screens.setVisible("Form12", true);
-        QCOMPARE(harness::focused(), control<QPushButton>("Form12", "Command2"));
+        QVERIFY(run.show(Form12));
+        QCOMPARE(harness::focused(), control<QPushButton>(Form12, "Command2"));
         QStringList expected = {"Text1", "Text2", "Command1"};
         for (int n = 3; n <= 19; ++n)
             expected << QStringLiteral("Text%1").arg(n);
         expected << "Command2";
         QCOMPARE(harness::tabWalk(expected.size()), expected);
         // Return on the focused scoring button scores.
-        while (harness::focused()->objectName() != "Command1")
-            harness::key(Qt::Key_Tab);
+        QCOMPARE(harness::tabWalk(3).last(), "Command1");
         harness::key(Qt::Key_Return);
         QCOMPARE(countBox()->text(), "0");
     }
 
-    void boxesLookAsStated() {
+    void resultBoxesAreCentredHeavyAndEditable() {
         harness::Run run;
-        run.screens.setVisible("Form12", true);
+        QVERIFY(run.show(Form12));
         for (int t = 1; t <= 18; ++t) {
             QLineEdit *box = resultBox(t);
-            QVERIFY(box);
             QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
             QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Midlight));
             QCOMPARE(box->font().weight(), QFont::Black);
@@ -134,8 +125,8 @@ class ResultsTest : public QObject {
             QVERIFY(!box->isReadOnly());
         }
         QCOMPARE(countBox()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(control<QPushButton>("Form12", "Command1")->text(), "Подвести  итоги теста");
-        QVERIFY(control<QWidget>("Form12", "Line1"));
+        QCOMPARE(control<QPushButton>(Form12, "Command1")->text(), "Подвести  итоги теста");
+        QCOMPARE(control(Form12, "Line1")->pos(), QPoint(16, 264));
     }
 };
 

@@ -1,19 +1,16 @@
-// Start-up, the title screen, the menu, the window runtime and the test state.
+// Start-up, the title screen, the menu, the windows, the fonts and the test state.
 #include "harness.h"
 
-#include "assets/form1_image1.h"
-#include "shell/controls.h"
+#include "shell/program.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QResource>
 
 using harness::control;
 
 namespace {
-QPushButton *button(const char *form, const char *name) {
+QPushButton *button(zurk::Screen form, const QString &name) {
     return control<QPushButton>(form, name);
 }
 
@@ -44,13 +41,12 @@ class ShellTest : public QObject {
     Q_OBJECT
   private slots:
     void startsOnTitleAndNothingElse() {
-        harness::Run run;
-        run.start();
-        QCOMPARE(run.visible(), QStringList{"Form1"});
-        QCOMPARE(run.screens.created(), 1);
-        QCOMPARE(run.form("Form1")->geometry(), QRect(70, 35, 717, 563));
-        QCOMPARE(harness::focused(), button("Form1", "Command3"));
-        QCOMPARE(button("Form1", "Command3")->text(), "ВЫХОД");
+        const zurk::Program program;
+        for (const zurk::Screen screen : harness::allScreens())
+            QCOMPARE(zurk::Screens::current().find(screen) != nullptr, screen == Form1);
+        QVERIFY(zurk::Screens::current().form(Form1).isVisible());
+        QCOMPARE(harness::focused(), button(Form1, "Command3"));
+        QCOMPARE(button(Form1, "Command3")->text(), "ВЫХОД");
     }
 
     void keyOnTitleEndsProgram_data() {
@@ -62,31 +58,31 @@ class ShellTest : public QObject {
     void keyOnTitleEndsProgram() {
         QFETCH(int, key);
         harness::Run run;
-        run.start();
+        QVERIFY(run.show(Form1));
         harness::key(Qt::Key(key));
         QVERIFY(run.screens.ended());
         QCOMPARE(run.visible(), QStringList{});
-        QCOMPARE(run.screens.created(), 1); // nothing else was opened on the way out
+        QCOMPARE(run.made(), 1); // nothing else was opened on the way out
     }
 
     void tabOrders() {
         harness::Run run;
-        run.start();
+        QVERIFY(run.show(Form1));
         QCOMPARE(harness::tabWalk(2), (QStringList{"Command1", "Command3"}));
-        harness::click(button("Form1", "Command1"));
-        QCOMPARE(harness::focused(), button("Form2", "Command1"));
+        harness::click(button(Form1, "Command1"));
+        QCOMPARE(harness::focused(), button(Form2, "Command1"));
         QCOMPARE(harness::tabWalk(3), (QStringList{"Command6", "Command2", "Command1"}));
     }
 
     void menuHidesTitleThenShowsMenu() {
         harness::Run run;
-        run.start();
+        QVERIFY(run.show(Form1));
         run.log.clear();
-        harness::click(button("Form1", "Command1"));
-        QCOMPARE(run.log.events, (QStringList{"hide Form1", "show Form2"}));
+        harness::click(button(Form1, "Command1"));
+        QCOMPARE(run.log, (QStringList{"hide Form1", "show Form2"}));
         QCOMPARE(run.visible(), QStringList{"Form2"});
-        QCOMPARE(button("Form2", "Command2")->text(), "Вариант 2 ");
-        QCOMPARE(button("Form2", "Command1")->text(), "Вариант 1");
+        QCOMPARE(button(Form2, "Command2")->text(), "Вариант 2 ");
+        QCOMPARE(button(Form2, "Command1")->text(), "Вариант 1");
     }
 
     void variantButtonStartsAttemptBeforeFirstPage_data() {
@@ -104,13 +100,13 @@ class ShellTest : public QObject {
         QFETCH(QString, firstPage);
         harness::Run run;
         Module1::AnswerSheet[5] = "left over";
-        run.start();
-        harness::click(::button("Form1", "Command1"));
+        QVERIFY(run.show(Form1));
+        harness::click(::button(Form1, "Command1"));
         StateAtShow atShow(firstPage);
         run.log.clear();
         harness::key(Qt::Key_Tab); // the keyboard reaches the button as well as the mouse
-        harness::click(control<QPushButton>("Form2", qPrintable(button)));
-        QCOMPARE(run.log.events, (QStringList{"hide Form2", "show " + firstPage}));
+        harness::click(control(Form2, button));
+        QCOMPARE(run.log, (QStringList{"hide Form2", "show " + firstPage}));
         QVERIFY(atShow.seen);
         for (int t = 1; t <= 18; ++t) {
             QCOMPARE(atShow.key[t], Module1::KeyTable(variant)[t]);
@@ -118,26 +114,23 @@ class ShellTest : public QObject {
         }
         QCOMPARE(run.visible(), QStringList{firstPage});
         // The other variant's pages are never created.
-        QCOMPARE(run.screens.find(variant == 1 ? "Form13" : "Form3"), nullptr);
+        QCOMPARE(run.screens.find(variant == 1 ? Form13 : Form3), nullptr);
     }
 
     void exitButtonsEndProgram_data() {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<zurk::Screen>("screen");
         QTest::addColumn<QString>("button");
-        QTest::newRow("title") << "Form1"
-                               << "Command3";
-        QTest::newRow("menu") << "Form2"
-                              << "Command6";
-        QTest::newRow("results") << "Form12"
-                                 << "Command2";
+        QTest::newRow("title") << Form1 << "Command3";
+        QTest::newRow("menu") << Form2 << "Command6";
+        QTest::newRow("results") << Form12 << "Command2";
     }
     void exitButtonsEndProgram() {
-        QFETCH(QString, screen);
+        QFETCH(zurk::Screen, screen);
         QFETCH(QString, button);
         harness::Run run;
-        run.start();
-        run.screens.setVisible(screen, true);
-        harness::click(control<QPushButton>(qPrintable(screen), qPrintable(button)));
+        QVERIFY(run.show(Form1));
+        QVERIFY(run.show(screen));
+        harness::click(control(screen, button));
         QVERIFY(run.screens.ended());
         QCOMPARE(run.visible(), QStringList{});
     }
@@ -145,80 +138,64 @@ class ShellTest : public QObject {
     // A close request (close box, system menu, Alt+F4) on any screen ends the
     // program: a window closed alone would leave the others running unseen.
     void closeRequestOnAnyScreenEndsProgram_data() {
-        QTest::addColumn<QString>("screen");
-        for (const QString &name : vb::Screens::names())
-            QTest::newRow(qPrintable(name)) << name;
+        QTest::addColumn<zurk::Screen>("screen");
+        for (const zurk::Screen screen : harness::allScreens())
+            QTest::newRow(qPrintable(nameOf(screen))) << screen;
     }
     void closeRequestOnAnyScreenEndsProgram() {
-        QFETCH(QString, screen);
+        QFETCH(zurk::Screen, screen);
         harness::Run run;
-        run.start();
-        if (screen != "Form1")
-            run.screens.setVisible(screen, true);
-        QVERIFY(!run.form(qPrintable(screen))->close()); // the request is refused: the program ends instead
+        QVERIFY(run.show(Form1));
+        if (screen != Form1)
+            QVERIFY(run.show(screen));
+        QVERIFY(!run.screens.form(screen).close()); // the request is refused: the program ends instead
         QVERIFY(run.screens.ended());
         QCOMPARE(run.visible(), QStringList{});
-        run.screens.setVisible("Form2", true); // nothing shows once the program has ended
+        run.screens.show(Form2); // nothing shows once the program has ended
         QCOMPARE(run.visible(), QStringList{});
     }
 
-    void windowStyles_data() {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("sizable");
-        const QStringList captions = {"Form1",  "Меню",
-                                      "Form3",  "Form4",
-                                      "Form5",  "Вариант 1. Часть 2.",
-                                      "Form7",  "Form8",
-                                      "Form9",  "Form10",
-                                      "Form11", "Form12",
-                                      "Form13", "Form14",
-                                      "Form15", "Вариант 2. Часть 2.",
-                                      "Form17", "Form18",
-                                      "Form19", "Form20",
-                                      "Form21"};
-        for (int i = 0; i < 21; ++i)
-            QTest::newRow(qPrintable(vb::Screens::names()[i]))
-                << vb::Screens::names()[i] << captions[i] << (i >= 12);
-    }
+    void windowStyles_data() { closeRequestOnAnyScreenEndsProgram_data(); }
     void windowStyles() {
-        QFETCH(QString, screen);
-        QFETCH(QString, caption);
-        QFETCH(bool, sizable);
+        QFETCH(zurk::Screen, screen);
+        const QMap<zurk::Screen, QString> captions = {
+            {Form2, "Меню"}, {Form6, "Вариант 1. Часть 2."}, {Form16, "Вариант 2. Часть 2."}};
         harness::Run run;
-        vb::Form &f = run.screens.form(screen);
-        QCOMPARE(f.windowTitle(), caption);
-        const Qt::WindowFlags flags = f.windowFlags();
-        if (sizable) {
-            QCOMPARE(f.windowType(), Qt::Window);
-            QVERIFY(!(flags & Qt::FramelessWindowHint));
-        } else {
-            QCOMPARE(f.windowType(), Qt::Tool); // no taskbar entry
-            QVERIFY(flags & Qt::FramelessWindowHint);
-        }
+        const zurk::Form &form = run.screens.form(screen);
+        QCOMPARE(form.objectName(), nameOf(screen));
+        QCOMPARE(form.windowTitle(), captions.value(screen, nameOf(screen)));
+        const bool sizable = screen >= Form13;
+        QCOMPARE(form.windowType(), sizable ? Qt::Window : Qt::Tool); // a tool has no taskbar entry
+        QCOMPARE(form.windowFlags().testFlag(Qt::FramelessWindowHint), !sizable);
+        if (sizable)
+            QVERIFY(form.windowFlags().testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     }
 
     void hiddenScreenKeepsStateAndIsCreatedOnce() {
         harness::Run run;
-        run.screens.setVisible("Form12", true);
-        vb::Form *first = run.form("Form12");
-        auto *box = control<QLineEdit>("Form12", "Text5");
+        QVERIFY(run.show(Form12));
+        zurk::Form *first = &run.screens.form(Form12);
+        auto *box = control<QLineEdit>(Form12, "Text5");
         QTest::keyClicks(box, "abc");
-        run.screens.setVisible("Form12", false);
+        run.screens.hide(Form12);
         QVERIFY(!first->isVisible());
-        run.screens.setVisible("Form12", true);
-        QCOMPARE(run.form("Form12"), first);
-        QCOMPARE(control<QLineEdit>("Form12", "Text5")->text(), "abc");
-        QCOMPARE(harness::focused(), control<QPushButton>("Form12", "Command2"));
+        QVERIFY(run.show(Form2));
+        QVERIFY(run.show(Form12));
+        QCOMPARE(&run.screens.form(Form12), first);
+        QCOMPARE(control<QLineEdit>(Form12, "Text5")->text(), "abc");
+        QCOMPARE(harness::focused(), control<QPushButton>(Form12, "Command2"));
     }
 
     void twipsToPixels() {
-        QCOMPARE(vb::px(15), 1);
-        QCOMPARE(vb::px(3750), 250);
-        QCOMPARE(vb::px(5265), 351);
-        QCOMPARE(vb::px(-180), -12);
-        QCOMPARE(vb::px(0), 0);
-        QCOMPARE((vb::Twips{885, -180, 11745, 9645}.toPixels()), QRect(59, -12, 783, 643));
+        harness::Run run;
+        QCOMPARE(run.screens.form(Form1).geometry(), QRect(70, 35, 717, 563));
+        QCOMPARE(zurk::px(15), 1);
+        QCOMPARE(zurk::px(3750), 250);
+        QCOMPARE(zurk::px(5265), 351);
+        QCOMPARE(zurk::px(-180), -12);
+        QCOMPARE(zurk::px(0), 0);
+        QCOMPARE((zurk::Twips{885, -180, 11745, 9645}.toPixels()), QRect(59, -12, 783, 643));
     }
 
     // Every family the screens name resolves to an installed font that
@@ -232,19 +209,19 @@ class ShellTest : public QObject {
     void fontsCoverCyrillic() {
         QFETCH(QString, family);
         harness::Run run;
-        const QFont f = vb::Font(qPrintable(family), 9.75, vb::Bold);
+        const QFont f = zurk::Font(family, 9.75, zurk::Bold);
         const QString resolved = QFontInfo(f).family();
         QVERIFY2(QFontDatabase::writingSystems(resolved).contains(QFontDatabase::Cyrillic),
                  qPrintable(resolved));
         QCOMPARE(QFontInfo(f).pointSizeF(), 9.75);
         QVERIFY(!f.family().startsWith('@'));
-        QCOMPARE(vb::Font("Arial Black", 18, vb::Black | vb::Italic).weight(), QFont::Black);
+        QCOMPARE(zurk::Font("Arial Black", 18, zurk::Black | zurk::Italic).weight(), QFont::Black);
     }
 
     void menuTitleInHighlightColour() {
         harness::Run run;
-        run.screens.setVisible("Form2", true);
-        auto *title = control<QLabel>("Form2", "Label1");
+        QVERIFY(run.show(Form2));
+        auto *title = control<QLabel>(Form2, "Label1");
         QCOMPARE(title->text(), "Подготовка к ЗУРК");
         QCOMPARE(title->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Highlight));
@@ -254,28 +231,28 @@ class ShellTest : public QObject {
     // A click on a label or the picture of the title screen does nothing.
     void passiveControlsTakeNoClick() {
         harness::Run run;
-        run.start();
+        QVERIFY(run.show(Form1));
         for (const char *name : {"Label1", "Label2", "Label4", "Image1"}) {
-            auto *w = control<QWidget>("Form1", name);
-            QVERIFY2(w, name);
+            auto *w = control<QWidget>(Form1, name);
             QVERIFY(w->testAttribute(Qt::WA_TransparentForMouseEvents));
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(control<QLabel>("Form1", "Image1")->pixmap().deviceIndependentSize(), QSizeF(250, 351));
+        QCOMPARE(control<QLabel>(Form1, "Image1")->pixmap().deviceIndependentSize(), QSizeF(250, 351));
     }
 
-    // The title illustration is stored ready drawn for unscaled screens; the
-    // stored pixels are the painter's own, and scaled screens get it drawn
-    // at their ratio.
-    void titleIllustrationStoredAsDrawn() {
+    // The build draws the title illustration for displays at 100 %; the others
+    // get it drawn at their own zoom.
+    void titleIllustrationIsReadyDrawn() {
         harness::Run run;
-        QVERIFY(QResource(art::Form1Image1.stored).isValid());
-        const QImage stored = art::show(art::Form1Image1, 1.0).toImage();
-        const QImage drawn = art::render(art::Form1Image1, 1.0).toImage();
-        QCOMPARE(stored.size(), QSize(250, 351));
-        QCOMPARE(stored.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
-        const QPixmap sharp = art::show(art::Form1Image1, 2.0);
-        QCOMPARE(sharp.size(), QSize(500, 702));
+        QCOMPARE(QResource(art::Form1Image1.resource).size(), 250 * 351 * 4);
+        const QImage shown = harness::shownPicture(control<QLabel>(Form1, "Image1"));
+        QCOMPARE(shown, art::render(art::Form1Image1, 1).toImage());
+        int blue = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                blue += qBlue(shown.pixel(x, y)) > qRed(shown.pixel(x, y)) + 60;
+        QVERIFY2(blue > 250 * 351 / 10, "the question mark is missing");
+        QCOMPARE(art::Form1Image1.pixels(2).size(), QSize(500, 702));
     }
 
     void startAttemptLoadsKeyAndClearsSheet() {

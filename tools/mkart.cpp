@@ -1,5 +1,5 @@
-// Draws the pictures that are worth drawing once, at build time, and writes
-// each as raw premultiplied ARGB pixels for the program to show as they are.
+// Draws the title illustration at build time and writes it as raw premultiplied
+// ARGB pixels, which the program shows at start-up with nothing to draw or decode.
 #include "assets/form1_image1.h"
 
 #include <QFile>

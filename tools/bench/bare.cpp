@@ -11,8 +11,8 @@
 #include <QWidget>
 
 namespace {
-QFont font(const char *family, qreal points, bool bold, bool italic) {
-    QFont f(QString::fromLatin1(family));
+QFont font(const QString &family, qreal points, bool bold, bool italic) {
+    QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -22,7 +22,7 @@ QFont font(const char *family, qreal points, bool bold, bool italic) {
 void addTexts(QWidget *window) {
     struct Text {
         QRect place;
-        const char *text;
+        QString text;
         QFont font;
         bool button;
     };
@@ -40,8 +40,8 @@ void addTexts(QWidget *window) {
          false},
     };
     for (const Text &t : texts) {
-        QWidget *w = t.button ? static_cast<QWidget *>(new QPushButton(QString::fromUtf8(t.text), window))
-                              : new QLabel(QString::fromUtf8(t.text), window);
+        QWidget *w =
+            t.button ? static_cast<QWidget *>(new QPushButton(t.text, window)) : new QLabel(t.text, window);
         w->setFont(t.font);
         w->setGeometry(t.place);
     }

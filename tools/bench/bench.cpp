@@ -3,211 +3,180 @@
 //   cold start to the title screen shown (runs interleaved, medians, ratio),
 //   every page switch of both variants (click to the next window painted),
 //   one scoring press, and the peak memory of a whole walk of each variant.
+// With --short it takes each measure once, only to show that it works.
 // With --start it is the program, ending once the title screen is painted;
 // with --walk N it takes variant N from the title to its score and ends.
+#include "shell/forms.h"
 #include "shell/module1.h"
 #include "shell/program.h"
 #include "tools/bench/probe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
+
+using namespace zurk;
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+using Samples = std::vector<double>;
+
+double median(Samples v) {
+    std::ranges::sort(v);
+    return (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
 }
-
-// The shown screen's page button, or the results screen's scoring button.
-QPushButton *pageButton(vb::Form *f) {
-    for (QPushButton *b : f->findChildren<QPushButton *>())
-        if (b->text() == "ДАЛЕЕ" || b->text() == "ИТОГИ  ТЕСТА")
-            return b;
-    return nullptr;
-}
-
-vb::Form *shown(vb::Screens &screens) {
-    for (const QString &n : vb::Screens::names())
-        if (vb::Form *f = screens.find(n); f && f->isVisible())
-            return f;
-    return nullptr;
-}
-
-// Waits until a window other than `from` has been painted.
-class NextPaint : public QObject {
-  public:
-    explicit NextPaint(QObject *from) : from_(from) { qApp->installEventFilter(this); }
-    ~NextPaint() override { qApp->removeEventFilter(this); }
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Paint && o != from_ && qobject_cast<vb::Form *>(o))
-            painted = true;
-        return false;
-    }
-
-  private:
-    QObject *from_;
-};
 
 void settle() {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
 }
 
-// One walk of a variant, from the menu on: returns the milliseconds from each
-// page button's click to the next window's first paint, keyed by page.
-std::vector<std::pair<QString, double>> walkTimes(int variant) {
-    std::vector<std::pair<QString, double>> times;
-    vb::Screens screens;
-    screens.setVisible("Form2", true);
-    settle();
-    screens.find("Form2")->findChild<QPushButton *>(variant == 1 ? "Command1" : "Command2")->click();
-    settle();
-    while (vb::Form *page = shown(screens)) {
-        if (page->objectName() == "Form12")
-            break;
-        QPushButton *button = pageButton(page);
-        NextPaint next(page);
-        QElapsedTimer clock;
-        clock.start();
-        button->click();
-        while (!next.painted && clock.elapsed() < 2000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        times.emplace_back(page->objectName(), clock.nsecsElapsed() / 1e6);
-        settle();
-    }
-    return times;
+QPushButton *button(Screen screen, const QString &name = {}) {
+    return Screens::current().form(screen).findChild<QPushButton *>(name);
 }
 
-int startMode() {
-    vb::Program program;
-    bench::quitOnFirstPaint(vb::Screens::current()->find("Form1"));
-    return qApp->exec();
+void press(QPushButton *button) {
+    button->click();
+    settle();
 }
 
-int walkMode(int variant) {
-    vb::Program program;
-    settle();
-    vb::Screens &screens = *vb::Screens::current();
-    screens.find("Form1")->findChild<QPushButton *>("Command1")->click();
-    settle();
-    screens.find("Form2")->findChild<QPushButton *>(variant == 1 ? "Command1" : "Command2")->click();
-    settle();
-    while (vb::Form *page = shown(screens)) {
-        if (page->objectName() == "Form12")
-            break;
-        pageButton(page)->click();
-        settle();
-    }
-    screens.find("Form12")->findChild<QPushButton *>("Command1")->click();
-    settle();
-    bench::printPeakMemory();
-    return 0;
-}
-
-// Wall time of one run of a program, in milliseconds, and what it printed.
-double timedRun(const QString &program, const QStringList &args, QByteArray *out = nullptr) {
-    QProcess p;
+// Milliseconds from a click on the page's button to another screen's first paint.
+double switchTime(Screen page) {
+    struct Watch : QObject {
+        const QObject *left = nullptr;
+        bool painted = false;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            painted |= e->type() == QEvent::Paint && o != left && qobject_cast<Form *>(o);
+            return false;
+        }
+    } watch;
+    QPushButton *next = button(page);
+    watch.left = next->window();
+    qApp->installEventFilter(&watch);
     QElapsedTimer clock;
     clock.start();
-    p.start(program, args);
-    p.waitForFinished(30000);
-    const double ms = clock.nsecsElapsed() / 1e6;
-    if (out)
-        *out = p.readAllStandardOutput();
-    return ms;
+    next->click();
+    while (!watch.painted) {
+        if (clock.hasExpired(30'000))
+            qFatal("%s leads nowhere", qPrintable(nameOf(page)));
+        QApplication::processEvents();
+    }
+    return clock.nsecsElapsed() / 1e6;
 }
 
-long peakKib(const QByteArray &out) {
-    const qsizetype at = out.indexOf("peak-kib ");
-    return at < 0 ? -1 : out.mid(at + 9).trimmed().split('\n').first().toLong();
+// One attempt from the title screen to its score; adds each page's switch time.
+void walk(int variant, std::map<Screen, Samples> &times) {
+    const Program program;
+    settle();
+    press(button(Screen::Form1, "Command1"));
+    press(button(Screen::Form2, variant == 1 ? "Command1" : "Command2"));
+    const int first = int(variant == 1 ? Screen::Form3 : Screen::Form13);
+    for (int page = first; page < first + 9; ++page) {
+        times[Screen(page)].push_back(switchTime(Screen(page)));
+        settle();
+    }
+    press(button(Screen::Form12, "Command1"));
+}
+
+struct Outcome {
+    double milliseconds;
+    QByteArray output;
+
+    double peakMib() const { return output.trimmed().split(' ').last().toLong() / 1024.0; }
+};
+
+Outcome launch(const QString &name, const QStringList &arguments = {}) {
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QApplication::applicationDirPath() + u'/' + name, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        qFatal("%s failed: %s", qPrintable(name), process.readAllStandardError().constData());
+    return {clock.nsecsElapsed() / 1e6, process.readAllStandardOutput()};
+}
+
+void reportStart(int runs) {
+    Samples bare, texts, own;
+    launch("bare"); // warms the caches
+    launch("bench", {"--start"});
+    for (int i = 0; i < runs; ++i) {
+        bare.push_back(launch("bare").milliseconds);
+        own.push_back(launch("bench", {"--start"}).milliseconds);
+        texts.push_back(launch("bare", {"--texts"}).milliseconds);
+    }
+    std::printf("cold start to title shown (median of %d interleaved runs): %.1f ms\n", runs, median(own));
+    std::printf("  a bare window with the title's texts: %.1f ms, ratio %.3f (target <= 1.10)\n",
+                median(texts), median(own) / median(texts));
+    std::printf("  a bare window without text, which loads no font: %.1f ms, ratio %.3f\n", median(bare),
+                median(own) / median(bare));
+}
+
+void reportPageSwitches(int walks) {
+    std::map<Screen, Samples> times;
+    for (const int variant : {1, 2})
+        for (int i = 0; i < walks; ++i)
+            walk(variant, times);
+    std::printf("page switch, click to next window painted (median of %d walks, target < 16 ms):\n", walks);
+    for (const auto &[page, samples] : times)
+        std::printf("  %-7s -> next  %6.2f ms (worst %.2f)\n", qPrintable(nameOf(page)), median(samples),
+                    std::ranges::max(samples));
+}
+
+void reportScoring(int presses) {
+    Screens screens(makeForm);
+    Module1::StartAttempt(1);
+    screens.show(Screen::Form12);
+    settle();
+    QPushButton *score = button(Screen::Form12, "Command1");
+    Samples times;
+    for (int i = 0; i < presses; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        score->click();
+        times.push_back(clock.nsecsElapsed() / 1e3);
+    }
+    std::printf("scoring press: %.1f us median, %.1f us worst of %d (target < 1000 us)\n", median(times),
+                std::ranges::max(times), presses);
+}
+
+void reportMemory() {
+    const double bare = launch("bare").peakMib();
+    for (const int variant : {1, 2}) {
+        const double own = launch("bench", {"--walk", QString::number(variant)}).peakMib();
+        std::printf("peak memory, whole walk of variant %d: %.1f MiB, bare window %.1f MiB, +%.1f MiB "
+                    "(target <= +15 MiB)\n",
+                    variant, own, bare, own - bare);
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    vb::installFontSubstitutes();
-    const QStringList args = app.arguments();
-    if (args.contains("--start"))
-        return startMode();
-    if (const qsizetype at = args.indexOf("--walk"); at >= 0)
-        return walkMode(args.value(at + 1).toInt());
-
-    const QString self = app.applicationFilePath();
-    const QString bare = QFileInfo(self).absolutePath() + "/bare";
-    const int pairs = 21;
-
-    std::vector<double> bareStart, textStart, ownStart;
-    timedRun(bare, {}), timedRun(self, {"--start"}); // warm the caches
-    for (int i = 0; i < pairs; ++i) {
-        bareStart.push_back(timedRun(bare, {}));
-        ownStart.push_back(timedRun(self, {"--start"}));
-        textStart.push_back(timedRun(bare, {"--texts"}));
+    const QStringList arguments = app.arguments();
+    const QString mode = arguments.value(1);
+    if (mode == "--start") {
+        const Program program;
+        bench::quitOnFirstPaint(&Screens::current().form(Screen::Form1));
+        return app.exec();
     }
-    const double b = median(bareStart), o = median(ownStart), t = median(textStart);
-    std::printf("cold start to title shown: %.1f ms, bare window %.1f ms, ratio %.3f (target <= 1.10), "
-                "median of %d interleaved runs each\n",
-                o, b, o / b, pairs);
-    std::printf(
-        "  the bare window with the title's five texts alone: %.1f ms; the program against it: %.3f\n", t,
-        o / t);
-
-    std::printf("page switch, click to next window painted (median of 15 fresh walks, target < 16 ms):\n");
-    for (int variant : {1, 2}) {
-        std::vector<std::vector<double>> perPage;
-        std::vector<QString> names;
-        for (int rep = 0; rep < 15; ++rep) {
-            const auto times = walkTimes(variant);
-            perPage.resize(times.size());
-            names.clear();
-            for (size_t i = 0; i < times.size(); ++i) {
-                names.push_back(times[i].first);
-                perPage[i].push_back(times[i].second);
-            }
-        }
-        for (size_t i = 0; i < names.size(); ++i)
-            std::printf("  %-7s -> next  %6.2f ms (worst %.2f)\n", qPrintable(names[i]), median(perPage[i]),
-                        *std::max_element(perPage[i].begin(), perPage[i].end()));
+    if (mode == "--walk") {
+        std::map<Screen, Samples> unused;
+        walk(arguments.value(2).toInt(), unused);
+        bench::printPeakMemory();
+        return 0;
     }
-
-    {
-        vb::Screens screens;
-        Module1::StartAttempt(1);
-        screens.setVisible("Form12", true);
-        settle();
-        QPushButton *score = screens.find("Form12")->findChild<QPushButton *>("Command1");
-        std::vector<double> presses;
-        for (int i = 0; i < 2000; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            score->click();
-            presses.push_back(clock.nsecsElapsed() / 1e3);
-        }
-        std::printf("scoring press: %.1f us median, %.1f us worst of 2000 (target < 1000 us)\n",
-                    median(presses), *std::max_element(presses.begin(), presses.end()));
-    }
-
-    QByteArray out;
-    timedRun(bare, {}, &out);
-    const long bareKib = peakKib(out);
-    for (int variant : {1, 2}) {
-        timedRun(self, {"--walk", QString::number(variant)}, &out);
-        const long walkKib = peakKib(out);
-        std::printf("peak memory, whole walk of variant %d: %.1f MiB, bare window %.1f MiB, +%.1f MiB "
-                    "(target <= +15 MiB)\n",
-                    variant, walkKib / 1024.0, bareKib / 1024.0, (walkKib - bareKib) / 1024.0);
-    }
+    const bool brief = mode == "--short";
+    reportStart(brief ? 1 : 21);
+    reportPageSwitches(brief ? 1 : 15);
+    reportScoring(brief ? 1 : 2000);
+    reportMemory();
     return 0;
 }

@@ -18,11 +18,13 @@ void quitOnFirstPaint(QWidget *w) {
             return false;
         }
     };
-    w->installEventFilter(new Quitter);
+    auto *quitter = new Quitter;
+    quitter->setParent(w);
+    w->installEventFilter(quitter);
 }
 
 void printPeakMemory() {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return;
     for (const QByteArray &line : status.readAll().split('\n'))
